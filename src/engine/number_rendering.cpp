@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/decimal_digits.h"
+#include "engine/number_format.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxIntegerDigits = 18;
+constexpr int kScientificDigits = 15;
+
+// What a pattern asks for, found in one pass before the layout.
+struct PatternShape {
+  std::string_view::size_type pointAt = std::string_view::npos;
+  int integerPositions = 0;
+  int integerForced = 0;   // integer positions from the first "0" on
+  int fractionPositions = 0;
+  int fractionForced = 0;  // fraction positions up to the last "0"
+  bool grouping = false;
+};
+
+PatternShape ScanPattern(std::string_view pattern) {
+  PatternShape shape;
+  for (std::string_view::size_type i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == ',') {
+      shape.grouping = true;
+    } else if (c == '.') {
+      if (shape.pointAt == std::string_view::npos) shape.pointAt = i;
+    } else if (c == '0' || c == '#') {
+      if (shape.pointAt == std::string_view::npos) {
+        ++shape.integerPositions;
+        if (c == '0' && shape.integerForced == 0) shape.integerForced = 1;
+        else if (shape.integerForced > 0) ++shape.integerForced;
+      } else {
+        ++shape.fractionPositions;
+        if (c == '0') shape.fractionForced = shape.fractionPositions;
+      }
+    }
+  }
+  return shape;
+}
+
+// How many fraction digits print: all positions, less trailing zeros beyond the forced ones.
+int FractionLength(const DecimalDigits& decimal, const PatternShape& shape) {
+  int length = shape.fractionPositions;
+  while (length > shape.fractionForced && decimal.DigitAt(decimal.exponent + length - 1) == '0') {
+    --length;
+  }
+  return length;
+}
+
+char* Put(char* out, std::string_view text) {
+  for (char c : text) *out++ = c;
+  return out;
+}
+
+// Lays the digits out along the pattern. All state is local so that the
+// writes through `out` cannot be taken to change it.
+std::string RenderPattern(std::string_view pattern, const DecimalDigits& digits,
+                          const PatternShape& patternShape, const Separators& separators) {
+  const DecimalDigits decimal = digits;
+  const PatternShape shape = patternShape;
+  const std::string_view thousands = separators.thousands;
+  const std::string_view point = separators.decimal;
+  const int fractionLength = FractionLength(decimal, shape);
+  const int significant = std::max(decimal.exponent, 0);
+  const int integerLength = std::max(shape.integerForced, significant);
+  const int leadingZeros = integerLength - significant;
+  // A pattern without integer positions gets one, implied, just before its point or end.
+  const int integerTotal = std::max(shape.integerPositions, 1);
+  const auto impliedAt =
+      shape.integerPositions > 0 ? std::string_view::npos : std::min(shape.pointAt, pattern.size());
+
+  // Sized up front, on the stack for every ordinary pattern.
+  const std::size_t bound = 1 + pattern.size() + integerLength * (1 + thousands.size()) +
+                            point.size() + fractionLength;
+  char stack[128];
+  std::string heap;
+  char* const begin = bound <= sizeof stack ? stack : (heap.resize(bound), heap.data());
+  char* out = begin;
+
+  int nextInteger = 0;  // integer digits are printed left to right
+  // Prints every integer digit up to the one at integer position `position`.
+  auto integerUpTo = [&](int position) {
+    for (const int last = integerLength - integerTotal + position; nextInteger <= last;
+         ++nextInteger) {
+      const int index = nextInteger - leadingZeros;
+      *out++ = index >= 0 ? decimal.DigitAt(index) : '0';
+      const int remaining = integerLength - 1 - nextInteger;
+      if (shape.grouping && remaining > 0 && remaining % 3 == 0) out = Put(out, thousands);
+    }
+  };
+
+  if (decimal.negative) *out++ = '-';
+  int integerSeen = 0;
+  int fractionSeen = 0;
+  for (std::string_view::size_type i = 0; i <= pattern.size(); ++i) {
+    if (i == impliedAt) integerUpTo(0);
+    if (i == pattern.size()) break;
+    const char c = pattern[i];
+    if (c == '0' || c == '#') {
+      if (i < shape.pointAt) {
+        integerUpTo(integerSeen++);
+      } else if (fractionSeen < fractionLength) {
+        *out++ = decimal.DigitAt(decimal.exponent + fractionSeen++);
+      }
+    } else if (i == shape.pointAt) {
+      if (fractionLength > 0) out = Put(out, point);
+    } else if (c != ',' && c != '.') {
+      *out++ = c;
+    }
+  }
+  return std::string(begin, out);
+}
+
+std::string RenderScientific(DecimalDigits decimal, const Separators& separators) {
+  RoundToSignificant(decimal, kScientificDigits);
+  std::string out;
+  if (decimal.negative) out += '-';
+  out += decimal.digits[0];
+  if (decimal.count > 1) {
+    out += separators.decimal;
+    out.append(decimal.digits.data() + 1, decimal.count - 1);
+  }
+  out += 'E';
+  out += std::to_string(decimal.exponent - 1);
+  return out;
+}
+
+}  // namespace
+
+std::string FormatNumber(std::string_view pattern, double value, const Separators& separators) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  DecimalDigits decimal = ToDecimalDigits(value);
+  if (decimal.exponent > kMaxIntegerDigits) return RenderScientific(decimal, separators);
+  const PatternShape shape = ScanPattern(pattern);
+  RoundAtFraction(decimal, shape.fractionPositions);
+  return RenderPattern(pattern, decimal, shape, separators);
+}
+
+}  // namespace engine

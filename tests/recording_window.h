@@ -1,0 +1,34 @@
+#pragma once
+// A stand-in for the main window: entry texts and unit choice to read, and a
+// log of every label write and warning, in order.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/window_seams.h"
+
+class RecordingWindow : public engine::WarningService, public engine::MainWindowFields {
+ public:
+  std::map<engine::Entry, std::string> entries{{engine::Entry::Edit1, "0"},
+                                               {engine::Entry::Edit2, "00"},
+                                               {engine::Entry::Edit3, "00"},
+                                               {engine::Entry::Edit4, "0"}};
+  bool packetsChecked = true;
+  bool kilobytesChecked = false;
+  engine::Separators separators;
+  // "label=text" for a write, "warning title: text" for a warning.
+  std::vector<std::string> log;
+
+  engine::WindowSeams Seams() { return {*this, *this, separators}; }
+
+  void ShowWarning(std::string_view text, std::string_view title) override {
+    log.push_back("warning " + std::string(title) + ": " + std::string(text));
+  }
+  std::string EntryText(engine::Entry entry) const override { return entries.at(entry); }
+  bool IsChecked(engine::UnitButton button) const override {
+    return button == engine::UnitButton::RadioButton1 ? packetsChecked : kilobytesChecked;
+  }
+  void SetLabelText(engine::ValueLabel label, std::string_view text) override {
+    log.push_back(std::string(engine::ControlName(label)) + "=" + std::string(text));
+  }
+};
