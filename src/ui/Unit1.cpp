@@ -1,0 +1,139 @@
+#include "ui/Unit1.h"
+
+#include <QKeyEvent>
+
+#include "engine/calculate.h"
+#include "engine/rate_plan.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/auto_size_label.h"
+#include "ui/window_placement.h"
+
+namespace ui {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 538;
+constexpr int kClientHeight = 253;
+constexpr char kCaption[] = "088(WOLU) PDA 전용 요금제 TORVA 요금 계산기 - PDA 요금 계산기 팀";
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An entry field left empty is refilled with "0" when the focus leaves it.
+void RefillEmpty(QLineEdit& edit) {
+  if (edit.text().isEmpty()) edit.setText(QStringLiteral("0"));
+}
+
+}  // namespace
+
+TForm1::TForm1() : XPMenu1(std::make_unique<FlatStyle>(FlatLook())) {
+  // Fixed size, system menu and minimise box only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  controls_ = BuildControls(*this, Layout(), Application->ControlFont());
+  for (const auto& [name, control] : controls_) control->setStyle(XPMenu1.get());
+  ComboBox1 = Find<QComboBox>("ComboBox1");
+  Edit1 = Find<QLineEdit>("Edit1");
+  Edit2 = Find<QLineEdit>("Edit2");
+  Edit3 = Find<QLineEdit>("Edit3");
+  Edit4 = Find<QLineEdit>("Edit4");
+  RadioButton1 = Find<QRadioButton>("RadioButton1");
+  RadioButton2 = Find<QRadioButton>("RadioButton2");
+  BitBtn1 = Find<QPushButton>("BitBtn1");
+  Button1 = Find<QPushButton>("Button1");
+
+  for (const engine::PlanRow& row : engine::PlanTable) ComboBox1->addItem(FromUtf8(row.text));
+  ComboBox1->setCurrentIndex(-1);
+  ComboBox1->setFocus();
+  ConnectHandlers();
+}
+
+TForm1::~TForm1() {
+  // The controls go before the style they are drawn with.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void TForm1::ConnectHandlers() {
+  auto guarded = [this](void (TForm1::*handler)()) {
+    return [this, handler] { Application->Guard([this, handler] { (this->*handler)(); }); };
+  };
+  // activated: every pick by the user, the same row again and each row passed with the arrows.
+  connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm1::ComboBox1Change));
+  connect(BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
+  connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+  connect(Application, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* to) { FocusMoved(to); });
+}
+
+void TForm1::FocusMoved(QWidget* to) {
+  if (to == nullptr || to->window() != this || to == focused_) return;
+  QWidget* left = std::exchange(focused_, to);
+  static constexpr std::pair<QLineEdit* TForm1::*, void (TForm1::*)()> kExitHandlers[] = {
+      {&TForm1::Edit1, &TForm1::Edit1Exit},
+      {&TForm1::Edit2, &TForm1::Edit2Exit},
+      {&TForm1::Edit3, &TForm1::Edit3Exit},
+      {&TForm1::Edit4, &TForm1::Edit4Exit},
+  };
+  for (const auto& [edit, handler] : kExitHandlers) {
+    if (left == this->*edit) Application->Guard([this, handler] { (this->*handler)(); });
+  }
+}
+
+engine::WindowSeams TForm1::Seams() { return {*Application, *this, Application->Separators()}; }
+
+std::string TForm1::EntryText(engine::Entry entry) const {
+  return Find<QLineEdit>(engine::ControlName(entry))->text().toStdString();
+}
+
+bool TForm1::IsChecked(engine::UnitButton button) const {
+  return (button == engine::UnitButton::RadioButton1 ? RadioButton1 : RadioButton2)->isChecked();
+}
+
+void TForm1::SetLabelText(engine::ValueLabel label, std::string_view text) {
+  Find<AutoSizeLabel>(engine::ControlName(label))->SetCaption(FromUtf8(text));
+}
+
+void TForm1::ComboBox1Change() { engine::SelectPlan(ComboBox1->currentIndex(), Seams()); }
+
+void TForm1::BitBtn1Click() { engine::Calculate(Seams()); }
+
+void TForm1::Button1Click() {
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
+}
+
+void TForm1::Edit1Exit() { RefillEmpty(*Edit1); }
+void TForm1::Edit2Exit() { RefillEmpty(*Edit2); }
+void TForm1::Edit3Exit() { RefillEmpty(*Edit3); }
+void TForm1::Edit4Exit() { RefillEmpty(*Edit4); }
+
+// Enter anywhere but on a push button (which takes it itself) presses the
+// default button, without moving the focus.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    BitBtn1->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!std::exchange(placed_, true)) CenterOnDesktop(*this);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  Application->Terminate();
+}
+
+}  // namespace ui

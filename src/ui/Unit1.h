@@ -1,0 +1,72 @@
+#pragma once
+// The main window: the whole calculator on screen.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <span>
+
+#include "engine/window_seams.h"
+#include "ui/control_table.h"
+#include "ui/flat_style.h"
+
+namespace ui {
+
+
+class TForm1 : public QWidget, public engine::MainWindowFields {
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  static std::span<const ControlSpec> Layout();
+  static const FlatLookSettings& FlatLook();
+
+  // The control of that name, for handlers and tests.
+  template <typename T>
+  T* Find(std::string_view name) const { return Control<T>(controls_, name); }
+
+  // engine::MainWindowFields
+  std::string EntryText(engine::Entry entry) const override;
+  bool IsChecked(engine::UnitButton button) const override;
+  void SetLabelText(engine::ValueLabel label, std::string_view text) override;
+
+  // Handlers.
+  void ComboBox1Change();
+  void BitBtn1Click();
+  void Button1Click();
+  void Edit1Exit();
+  void Edit2Exit();
+  void Edit3Exit();
+  void Edit4Exit();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  engine::WindowSeams Seams();
+  void ConnectHandlers();
+  // Runs the Exit handler of the entry field that had the focus in this
+  // window when another control of it takes the focus.
+  void FocusMoved(QWidget* to);
+
+  std::unique_ptr<FlatStyle> XPMenu1;
+  ControlMap controls_;
+  QComboBox* ComboBox1;
+  QLineEdit* Edit1;
+  QLineEdit* Edit2;
+  QLineEdit* Edit3;
+  QLineEdit* Edit4;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QPushButton* BitBtn1;
+  QPushButton* Button1;
+  QWidget* focused_ = nullptr;  // the control of this window that had the focus last
+  bool placed_ = false;
+};
+
+extern TForm1* Form1;
+
+}  // namespace ui

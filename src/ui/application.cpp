@@ -1,0 +1,91 @@
+#include "ui/application.h"
+
+#include <QMessageBox>
+
+namespace ui {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// "굴림" first, then Korean fonts Debian ships, so Hangul never shows as boxes.
+QFont KoreanControlFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("굴림"), QStringLiteral("Gulim"),
+                    QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
+  font.setPixelSize(12);
+  return font;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A modal box over the active window; that window gets the activation back
+// when the box closes, whatever the window manager does.
+void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
+  QWidget* owner = QApplication::activeWindow();
+  QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (owner != nullptr) owner->activateWindow();
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      separators_(engine::LocaleSeparators()),
+      controlFont_(KoreanControlFont()) {
+  Application = this;
+  setFont(controlFont_);
+  // The main window's close ends the program even while others are showing.
+  setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+// Kept for the error box only: Qt would append a display name to every window caption.
+void TApplication::SetTitle(const QString& title) { title_ = title; }
+
+int TApplication::Run() {
+  if (QWidget* main = MainForm()) main->show();
+  return exec();
+}
+
+void TApplication::Terminate() { quit(); }
+
+void TApplication::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  }
+}
+
+void TApplication::ShowWarning(std::string_view text, std::string_view title) {
+  ShowModalBox(QMessageBox::Warning, FromUtf8(title), FromUtf8(text));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowException(error);
+    return true;
+  }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  ShowModalBox(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())));
+}
+
+QString ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + u'.';
+  return message;
+}
+
+}  // namespace ui

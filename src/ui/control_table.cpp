@@ -1,0 +1,128 @@
+#include "ui/control_table.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+#include <string>
+
+#include "ui/auto_size_label.h"
+#include "ui/bevel.h"
+#include "ui/ok_glyph.h"
+
+namespace ui {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment AlignmentOf(TextAlign align) {
+  switch (align) {
+    case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Center: return Qt::AlignCenter;
+    case TextAlign::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
+  switch (row.kind) {
+    case ControlKind::Label: {
+      auto* label = new AutoSizeLabel(parent);
+      label->setAlignment(AlignmentOf(row.align));
+      label->setGeometry(row.place);
+      return label;
+    }
+    case ControlKind::Panel: {
+      auto* panel = new QLabel(Text(row.text), parent);
+      panel->setAlignment(Qt::AlignCenter);
+      if (row.raised) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+      }
+      return panel;
+    }
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(Text(row.text), parent);
+      if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
+      edit->setAttribute(Qt::WA_InputMethodEnabled);
+      return edit;
+    }
+    case ControlKind::ComboBox: {
+      auto* list = new QComboBox(parent);
+      list->setAttribute(Qt::WA_InputMethodEnabled);
+      return list;
+    }
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(Text(row.text), parent);
+      radio->setChecked(row.checked);
+      return radio;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(Text(row.text), parent);
+      button->setAutoDefault(true);  // Enter presses the button that has the focus
+      return button;
+    }
+    case ControlKind::BitBtn: {
+      auto* button = new QPushButton(OkGlyph(), Text(row.text), parent);
+      button->setAutoDefault(true);
+      button->setDefault(true);
+      return button;
+    }
+    case ControlKind::Bevel:
+      return new Bevel(row.bevelEdge, parent);
+  }
+  throw std::logic_error("unknown control kind for " + std::string(row.name));
+}
+
+void ApplyLook(const ControlSpec& row, QWidget& control, const QFont& font) {
+  QFont look = font;
+  look.setBold(row.bold);
+  control.setFont(look);
+  if (row.textColor || row.background) {
+    QPalette palette = control.palette();
+    if (row.textColor) palette.setColor(QPalette::WindowText, QColor(*row.textColor));
+    if (row.background) palette.setColor(QPalette::Window, QColor(*row.background));
+    control.setPalette(palette);
+    control.setAutoFillBackground(row.background.has_value());
+  }
+  if (!row.accessibleName.empty()) control.setAccessibleName(Text(row.accessibleName));
+  if (!row.accessibleDescription.empty()) {
+    control.setAccessibleDescription(Text(row.accessibleDescription));
+  }
+}
+
+}  // namespace
+
+void ThrowNoSuchControl(std::string_view name) {
+  throw std::logic_error("no control named " + std::string(name) + " of that kind");
+}
+
+ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows, const QFont& font) {
+  ControlMap controls;
+  for (const ControlSpec& row : rows) {
+    QWidget* parent = &window;
+    if (!row.parent.empty()) {
+      const auto found = controls.find(row.parent);
+      if (found == controls.end()) {
+        throw std::logic_error(std::string(row.name) + ": parent " + std::string(row.parent) +
+                               " is not built before it");
+      }
+      parent = found->second;
+    }
+    QWidget* control = MakeControl(row, parent);
+    control->setObjectName(Text(row.name));
+    ApplyLook(row, *control, font);
+    if (row.kind == ControlKind::Label) {
+      static_cast<AutoSizeLabel*>(control)->SetCaption(Text(row.text));
+    } else {
+      control->setGeometry(row.place);
+    }
+    controls.emplace(row.name, control);
+  }
+  return controls;
+}
+
+}  // namespace ui

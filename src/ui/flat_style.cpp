@@ -1,0 +1,104 @@
+#include "ui/flat_style.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace ui {
+
+FlatStyle::FlatStyle(const FlatLookSettings& settings)
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), settings_(settings) {}
+
+void FlatStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  if (settings_.Active && settings_.DrawSelect) widget->setAttribute(Qt::WA_Hover);
+}
+
+bool FlatStyle::Selected(const QStyleOption& option) const {
+  return settings_.DrawSelect && (option.state & State_Enabled) &&
+         (option.state & (State_MouseOver | State_HasFocus));
+}
+
+QColor FlatStyle::Border(const QStyleOption& option) const {
+  if (!(option.state & State_Enabled)) return settings_.DisabledColor.In(option.palette);
+  if (Selected(option)) return settings_.SelectBorderColor.In(option.palette);
+  return option.palette.color(QPalette::Dark);
+}
+
+// A pressed face takes twice the selection colour of a highlighted one.
+QColor FlatStyle::Face(const QStyleOption& option, QColor rest) const {
+  if (!Selected(option) && !(option.state & State_Sunken)) return rest;
+  const int percent =
+      std::min(100, option.state & State_Sunken ? 2 * settings_.DimLevel : settings_.DimLevel);
+  const QColor select = settings_.SelectColor.In(option.palette);
+  auto mix = [&](int a, int b) { return (a * percent + b * (100 - percent)) / 100; };
+  return QColor(mix(select.red(), rest.red()), mix(select.green(), rest.green()),
+                mix(select.blue(), rest.blue()));
+}
+
+void FlatStyle::DrawFlatBox(QPainter* painter, const QStyleOption& option, QColor rest) const {
+  painter->save();
+  painter->setPen(Border(option));
+  painter->setBrush(Face(option, rest));
+  painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+  painter->restore();
+}
+
+void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+  if (!settings_.Active) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+  switch (element) {
+    case PE_PanelButtonCommand:
+      DrawFlatBox(painter, *option, settings_.Color.In(option->palette));
+      return;
+    case PE_PanelLineEdit:
+      if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+          frame != nullptr && frame->lineWidth > 0) {
+        QStyleOption box = *option;
+        box.state &= ~State_Sunken;
+        painter->save();
+        painter->setPen(Border(box));
+        painter->setBrush(option->palette.color(QPalette::Base));
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+      }
+      return;
+    case PE_FrameLineEdit:
+      return;  // drawn with the panel
+    case PE_IndicatorRadioButton: {
+      painter->save();
+      painter->setRenderHint(QPainter::Antialiasing);
+      const QRectF circle = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+      painter->setPen(Border(*option));
+      painter->setBrush(option->palette.color(QPalette::Base));
+      painter->drawEllipse(circle);
+      if (option->state & State_On) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(settings_.CheckedColor.In(option->palette));
+        const qreal inset = circle.width() * 0.3;
+        painter->drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
+      }
+      painter->restore();
+      return;
+    }
+    default:
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+}
+
+void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+  const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+  if (!settings_.Active || control != CC_ComboBox || combo == nullptr) {
+    return QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+  DrawFlatBox(painter, *combo, option->palette.color(QPalette::Base));
+  QStyleOption arrowBox = *combo;
+  arrowBox.rect = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
+  arrowBox.state &= ~State_HasFocus;
+  DrawFlatBox(painter, arrowBox, settings_.Color.In(option->palette));
+  arrowBox.rect = arrowBox.rect.adjusted(3, 3, -3, -3);
+  QProxyStyle::drawPrimitive(PE_IndicatorArrowDown, &arrowBox, painter, widget);
+}
+
+}  // namespace ui

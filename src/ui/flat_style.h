@@ -1,0 +1,48 @@
+#pragma once
+// The flat look of the main window: push buttons, the OK button, entry
+// fields, the drop-down list and radio buttons drawn flat, with the
+// selection colours on hover and focus.
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace ui {
+
+// A colour of the system palette.
+struct SystemColor {
+  QPalette::ColorGroup group = QPalette::Active;
+  QPalette::ColorRole role;
+  QColor In(const QPalette& palette) const { return palette.color(group, role); }
+};
+
+// The settings of the window's flat-look component that bear on controls.
+struct FlatLookSettings {
+  bool Active;
+  bool DrawSelect;      // highlight the control under the mouse or with the focus
+  int DimLevel;         // percent of SelectColor in the highlighted face
+  SystemColor Color;    // the face of a control at rest
+  SystemColor SelectColor;
+  SystemColor SelectBorderColor;
+  SystemColor CheckedColor;
+  SystemColor DisabledColor;
+};
+
+class FlatStyle : public QProxyStyle {
+ public:
+  explicit FlatStyle(const FlatLookSettings& settings);
+
+  void polish(QWidget* widget) override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override;
+
+ private:
+  bool Selected(const QStyleOption& option) const;
+  QColor Border(const QStyleOption& option) const;
+  QColor Face(const QStyleOption& option, QColor rest) const;
+  void DrawFlatBox(QPainter* painter, const QStyleOption& option, QColor rest) const;
+
+  FlatLookSettings settings_;
+};
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+// The about window: opened from the main window, brought forward rather than
+// duplicated, hidden by its own button and by its close box.
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "ui_test_main.h"
+
+using ui::Form1;
+using ui::Form2;
+
+namespace {
+
+QPushButton* AboutButton() { return Form1->Find<QPushButton>("Button1"); }
+int OpenAboutWindows() {
+  int count = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<ui::TForm2*>(window) != nullptr && window->isVisible()) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+class AboutWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  void hiddenUntilAsked() { QVERIFY(!Form2->isVisible()); }
+
+  void opensCentredAtItsOuterSize() {
+    QTest::mouseClick(AboutButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QCOMPARE(Form2->windowTitle(), QString::fromUtf8("제작자 소개"));
+    QCOMPARE(Form2->frameGeometry().size(), QSize(279, 201));
+    const QRect desktop = Form2->screen()->geometry();
+    QCOMPARE(Form2->frameGeometry().topLeft(),
+             QPoint((desktop.width() - 279) / 2, (desktop.height() - 201) / 2));
+    QVERIFY(Form2->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(Form2->minimumSize() != Form2->maximumSize());  // resizable
+  }
+
+  void askingAgainBringsTheSameWindowForward() {
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::mouseClick(AboutButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QCOMPARE(OpenAboutWindows(), 1);
+  }
+
+  void itsButtonHidesIt() {
+    QTest::mouseClick(Form2->Find<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(Form1->isVisible());
+  }
+
+  void laterShowingsKeepWhereTheUserLeftIt() {
+    QTest::mouseClick(AboutButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    const QRect moved(40, 50, 320, 240);
+    Form2->setGeometry(moved);
+    QVERIFY(Form2->close());  // the close box hides it
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(Form1->isVisible());
+    QTest::mouseClick(AboutButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QCOMPARE(Form2->geometry(), moved);
+  }
+
+  void creditsFollowTheTable() {
+    for (const ui::ControlSpec& row : ui::TForm2::Layout()) {
+      const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+      auto* control = Form2->findChild<QWidget*>(name);
+      QVERIFY2(control != nullptr, qPrintable(name));
+      QCOMPARE(control->pos(), row.place.topLeft());
+      if (row.kind == ui::ControlKind::Button) QCOMPARE(control->size(), row.place.size());
+    }
+    QCOMPARE(Form2->Find<QLabel>("Label1")->text().left(4), QString::fromUtf8("이름: "));
+  }
+};
+
+UI_TEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"
