@@ -1,13 +1,12 @@
 #include "ui/flat_style.h"
 
 #include <QPainter>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace ui {
 
 FlatStyle::FlatStyle(const FlatLookSettings& settings)
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), settings_(settings) {}
+    : settings_(settings) {}
 
 void FlatStyle::polish(QWidget* widget) {
   QProxyStyle::polish(widget);

@@ -6,13 +6,12 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/start_up.h"
 
-#define UI_TEST_MAIN(TestClass)                                      \
-  int main(int argc, char** argv) {                                  \
-    ui::TApplication application(argc, argv);                        \
-    application.SetTitle(QStringLiteral("pdafee.example.com"));      \
-    application.CreateForm(ui::Form1);                               \
-    application.CreateForm(ui::Form2);                               \
-    TestClass test;                                                  \
-    return QTest::qExec(&test, argc, argv);                          \
+#define UI_TEST_MAIN(TestClass)                   \
+  int main(int argc, char** argv) {               \
+    ui::TApplication application(argc, argv);     \
+    ui::StartUp(application);                     \
+    TestClass test;                               \
+    return QTest::qExec(&test, argc, argv);       \
   }

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/application.h"
+
+namespace ui {
+
+// The program's start-up, before the event loop: the application title, the
+// main window, then the about window (hidden).
+void StartUp(TApplication& application);
+
+}  // namespace ui
