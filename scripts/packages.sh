@@ -19,4 +19,4 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-nanum)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum)
