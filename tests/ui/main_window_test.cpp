@@ -296,6 +296,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(PlanList()->accessibleName(), Utf8("요금제"));
   }
 
+  void errorBoxTextGetsAFullStopAfterALetterOrDigit() {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Floating point overflow", "Floating point overflow."},
+        {"Disk 2", "Disk 2."},
+        {"Done.", "Done."},
+        {"Stop!", "Stop!"},
+        {"trailing ", "trailing "},
+        {"", ""},
+        {"한글", "한글."},
+    };
+    for (const auto& [message, shown] : cases) {
+      QCOMPARE(ui::ErrorBoxText(Utf8(message)), Utf8(shown));
+    }
+  }
+
   // Last: closing the main window ends the event loop even with the about window open.
   void closingTheMainWindowEndsTheProgram() {
     Form2->show();
