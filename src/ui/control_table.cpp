@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -46,7 +47,8 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
     }
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(Text(row.text), parent);
-      if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
+      // Qt's own default would cut a longer text at 32767 characters.
+      edit->setMaxLength(row.maxLength > 0 ? row.maxLength : std::numeric_limits<int>::max());
       edit->setAttribute(Qt::WA_InputMethodEnabled);
       return edit;
     }

@@ -28,7 +28,7 @@ struct ControlSpec {
   std::optional<QRgb> background{};  // default: the parent's
   bool raised = false;             // panels: a raised outer bevel
   BevelEdge bevelEdge = BevelEdge::Top;
-  int maxLength = 0;               // edits: 0 means no limit
+  int maxLength = 0;               // edits: 0 means no limit at all
   bool checked = false;            // radio buttons
   std::string_view accessibleName{};         // for inputs: what a screen reader calls it
   std::string_view accessibleDescription{};  // for value labels: what the figure is

@@ -4,14 +4,7 @@
 #   run_with_bus.sh PROGRAM
 set -euo pipefail
 here=$(dirname "$0")
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
+source "$here/../../scripts/virtual_display.sh"
+start_virtual_display
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-exec dbus-run-session -- /usr/bin/python3 "$here/read_tree.py" "$1"
+dbus-run-session -- /usr/bin/python3 "$here/read_tree.py" "$1"

@@ -28,6 +28,7 @@ class AboutWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
+    DropOffscreenPlatformNotices();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
   }

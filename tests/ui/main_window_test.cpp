@@ -1,6 +1,7 @@
 // The main window driven as a person would: keys and mouse clicks on the
 // live controls, message boxes dismissed by clicking OK.
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ class MainWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
+    DropOffscreenPlatformNotices();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
   }
@@ -230,6 +232,39 @@ class MainWindowTest : public QObject {
     QCOMPARE(LabelText("dvoicelabel"), Utf8("0.00원"));
     QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
     QVERIFY(Form1->isVisible());  // and the program carries on
+  }
+
+  // Pasted texts a person could leave in the data field: each is read or
+  // refused as a number, never half-read.
+  void hostilePastesInTheDataField() {
+    ClickPlanRow(1);
+    Retype(Edit("Edit1"), "0");
+    Retype(Edit("Edit2"), "0");
+    Retype(Edit("Edit3"), "0");
+    const QString dataWarning = Warning("오류", "입력오류:\n데이터 사용량에 숫자만 입력하세요")[0];
+    const std::pair<QString, QString> cases[] = {
+        {QString(1 << 20, u'7'), dataWarning},                            // 7.7e1048575
+        {QStringLiteral("1e") + QString(1 << 20, u'9'), dataWarning},
+        {QStringLiteral("0.") + QString(1 << 20, u'0') + u'1', Utf8("0 패킷")},
+        {Utf8("１２"), dataWarning},
+        {Utf8("열두"), dataWarning},
+        {QStringLiteral("\t12"), dataWarning},
+        {QStringLiteral("1\0002"), dataWarning},
+        {QString::fromUtf8("12\xff\xfe"), dataWarning},
+        {QStringLiteral("1e-400"), Utf8("0 패킷")},
+        {QStringLiteral("1e400"), dataWarning},
+        {QStringLiteral("  20000  "), Utf8("20,000 패킷")},
+    };
+    for (const auto& [pasted, outcome] : cases) {
+      QApplication::clipboard()->setText(pasted);
+      QTest::mouseClick(Edit("Edit4"), Qt::LeftButton);
+      QTest::keyClick(Edit("Edit4"), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(Edit("Edit4"), Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(Edit("Edit4")->text(), pasted);
+      QTest::keyClick(Edit("Edit4"), Qt::Key_Return);
+      const QStringList boxes = watcher_.Take();
+      QCOMPARE(boxes.isEmpty() ? LabelText("dpacketlabel") : boxes.join(u'|'), outcome);
+    }
   }
 
   void fieldsKeepTheirLengthLimits() {

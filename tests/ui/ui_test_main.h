@@ -8,6 +8,18 @@
 #include "ui/application.h"
 #include "ui/start_up.h"
 
+// The offscreen platform says, for every raise and keyboard grab, that it
+// cannot; the notices would drown the test's own output. Call from
+// initTestCase, once the test log has taken the messages over.
+inline void DropOffscreenPlatformNotices() {
+  static QtMessageHandler testLog = nullptr;
+  testLog = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+        testLog(type, context, message);
+      });
+}
+
 #define UI_TEST_MAIN(TestClass)                   \
   int main(int argc, char** argv) {               \
     ui::TApplication application(argc, argv);     \

@@ -1,7 +1,7 @@
 #pragma once
-// Reports the moment a window has first been painted, for the start-up
-// benchmark: the monotonic clock in nanoseconds on standard output, then the
-// program ends.
+// Ends a program once its window has first been painted, printing the
+// monotonic clock at that moment in nanoseconds: a clean start-and-quit, and
+// the start-up benchmark's stopwatch.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>

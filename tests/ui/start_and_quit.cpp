@@ -1,5 +1,6 @@
-// The calculator's own start-up, ending at its first painted main window.
-#include "paint_probe.h"
+// The calculator's own start-up, ending at its first painted main window
+// with a normal return from the event loop.
+#include "first_paint_probe.h"
 #include "ui/application.h"
 #include "ui/start_up.h"
 

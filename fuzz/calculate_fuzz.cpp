@@ -1,0 +1,81 @@
+// A plan choice (any row, the separator and none among them), four entry
+// texts and a unit choice through the engine with a recording window. The
+// labels written are always a prefix of the fixed order, each in its display
+// pattern; the only warnings are the calculator's own and the only error is
+// the overflow.
+#include <array>
+#include <regex>
+
+#include "engine/calculate.h"
+#include "engine/rate_plan.h"
+#include "fuzz_check.h"
+#include "recording_window.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kDetailOrder = {
+    "dbasiclabel", "ddosulabel", "dvoicelabel", "dpacketlabel",
+    "ddatalabel",  "Label12",    "dtotallabel"};
+
+const std::regex kWon2(R"(-?\d{1,3}(,\d{3})*\.\d\d원|-?\d(\.\d+)?E\d+)");
+const std::regex kPackets(R"(-?\d{1,3}(,\d{3})* 패킷|-?\d(\.\d+)?E\d+)");
+const std::regex kUnits(R"(-?\d{1,3}(,\d{3})* 도수|-?\d(\.\d+)?E\d+)");
+
+bool Matches(std::string_view label, const std::string& text) {
+  if (label == "ddosulabel") return std::regex_match(text, kUnits);
+  if (label == "dpacketlabel") return std::regex_match(text, kPackets);
+  if (label == "ddatalabel" && text == "0원") return true;
+  return std::regex_match(text, kWon2);
+}
+
+const std::array<std::string, 3> kWarnings = {
+    "warning 경고: 요금제를 정확히 선택하세요",
+    "warning 오류: 입력오류:\n음성 사용시간에 숫자만 입력하세요",
+    "warning 오류: 입력오류:\n데이터 사용량에 숫자만 입력하세요"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput input(data, size);
+  RecordingWindow window;
+  engine::CurrentPlan = {};
+  const int row = static_cast<int>(input.Byte() % 10) - 2;  // -2 … 7: no row, rows, past the end
+  const std::uint8_t unit = input.Byte();
+  window.packetsChecked = unit % 3 == 0;
+  window.kilobytesChecked = unit % 3 == 1;
+  for (engine::Entry entry :
+       {engine::Entry::Edit1, engine::Entry::Edit2, engine::Entry::Edit3, engine::Entry::Edit4}) {
+    window.entries[entry] = std::string(input.Text());
+  }
+  engine::SelectPlan(row, window.Seams());
+  window.log.clear();
+
+  bool overflowed = false;
+  try {
+    engine::Calculate(window.Seams());
+  } catch (const engine::FloatingPointOverflow&) {
+    overflowed = true;
+  }
+  std::size_t written = 0;
+  for (const std::string& line : window.log) {
+    if (line.starts_with("warning ")) {
+      FUZZ_CHECK(std::find(kWarnings.begin(), kWarnings.end(), line) != kWarnings.end(),
+                 "unknown warning '%s'", line.c_str());
+      FUZZ_CHECK(&line == &window.log.back(), "a label written after a warning");
+      FUZZ_CHECK(!overflowed, "a warning and an overflow");
+      continue;
+    }
+    const auto equals = line.find('=');
+    const std::string_view label = std::string_view(line).substr(0, equals);
+    FUZZ_CHECK(written < kDetailOrder.size() && label == kDetailOrder[written],
+               "'%s' out of order", line.c_str());
+    FUZZ_CHECK(Matches(label, line.substr(equals + 1)), "'%s' is not in its pattern",
+               line.c_str());
+    ++written;
+  }
+  const bool completed = written == kDetailOrder.size();
+  FUZZ_CHECK(completed || overflowed ||
+                 (!window.log.empty() && window.log.back().starts_with("warning ")),
+             "stopped after %zu labels with neither warning nor error", written);
+  return 0;
+}

@@ -1,0 +1,19 @@
+# Sourced by scripts that need an X display where there is none: starts Xvfb
+# on a free display, waits until it accepts clients, exports DISPLAY, and
+# stops it when the script exits.
+start_virtual_display() {
+  local ready
+  ready=$(mktemp -u)
+  mkfifo "$ready"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  VIRTUAL_DISPLAY_PID=$!
+  trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
+  local number=""
+  read -r -t 60 number <"$ready" || true
+  rm -f "$ready"
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+}

@@ -1,0 +1,196 @@
+// A bounded run of random key presses and clicks on the live main window:
+// typing all sorts of text, Tab and Enter, picking rows (the separator too),
+// the unit buttons, 계산 and 제작자 소개, one 1 MB paste. After every event
+// each value label shows a text of its display pattern, the talk-time fields
+// hold no more than their limits, and only the calculator's own warnings and
+// error have appeared. MONKEY_SEED and MONKEY_EVENTS replay or lengthen a run.
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <random>
+
+#include "message_box_watcher.h"
+#include "ui_test_main.h"
+
+using ui::Form1;
+using ui::Form2;
+
+namespace {
+
+const QString kScientific = QStringLiteral(R"(-?\d(\.\d+)?E\d+)");
+
+QRegularExpression Pattern(const QString& digits, const char* unit, const char* initial = "") {
+  QString alternatives = digits + QString::fromUtf8(unit) + u'|' + kScientific;
+  if (*initial != '\0') alternatives += u'|' + QRegularExpression::escape(Utf8(initial));
+  return QRegularExpression(QStringLiteral("^(%1)$").arg(alternatives));
+}
+
+struct LabelRule {
+  const char* name;
+  QRegularExpression pattern;
+};
+
+std::vector<LabelRule> LabelRules() {
+  const QString whole = QStringLiteral(R"(-?\d{1,3}(,\d{3})*)");
+  const QString cents = whole + QStringLiteral(R"(\.\d\d)");
+  return {
+      {"basiclabel", Pattern(whole, "원")},
+      {"packetlabel", Pattern(cents, "원", "0원")},
+      {"voicelabel", Pattern(whole, "원")},
+      {"freelabel", Pattern(whole, " 패킷")},
+      {"dbasiclabel", Pattern(cents, "원", "0원")},
+      {"ddosulabel", Pattern(whole, " 도수")},
+      {"dvoicelabel", Pattern(cents, "원", "0원")},
+      {"dpacketlabel", Pattern(whole, " 패킷")},
+      {"ddatalabel", Pattern(cents, "원", "0원")},
+      {"Label12", Pattern(cents, "원", "0 원")},
+      {"dtotallabel", Pattern(cents, "원", "0원")},
+  };
+}
+
+QStringList AllowedBoxes() {
+  return {Describe(QMessageBox::Warning, Utf8("경고"), Utf8("요금제를 잘못 선택하셨습니다")),
+          Describe(QMessageBox::Warning, Utf8("경고"), Utf8("요금제를 정확히 선택하세요")),
+          Describe(QMessageBox::Warning, Utf8("오류"),
+                   Utf8("입력오류:\n음성 사용시간에 숫자만 입력하세요")),
+          Describe(QMessageBox::Warning, Utf8("오류"),
+                   Utf8("입력오류:\n데이터 사용량에 숫자만 입력하세요")),
+          Describe(QMessageBox::Critical, QStringLiteral("pdafee.example.com"),
+                   QStringLiteral("Floating point overflow."))};
+}
+
+// What a person might type into a field.
+const QStringList kTypedPieces = {
+    "0", "1", "2", "5", "9", "00", "30", "100", "a", "x", "E", "e", "+", "-", ".", ",", " ",
+    Utf8("가"), Utf8("원"), Utf8("１"), "1e308", "1e-400", "99999999999", "1e", "\t"};
+
+// Latin-1 text as key presses; Hangul and full-width text as an input
+// method commits it.
+void Type(QLineEdit* field, const QString& text) {
+  bool latin1 = true;
+  for (QChar c : text) latin1 = latin1 && c.unicode() < 0x100;
+  if (latin1) {
+    QTest::keyClicks(field, text);
+    return;
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(field, &commit);
+}
+
+int EnvOr(const char* name, int fallback) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok ? value : fallback;
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    DropOffscreenPlatformNotices();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  void randomEventsKeepTheWindowSound() {
+    const auto seed = static_cast<unsigned>(EnvOr("MONKEY_SEED", 20261215));
+    const int events = EnvOr("MONKEY_EVENTS", 3000);
+    const int pasteAt = events / 3;
+    qInfo("monkey: seed %u, %d events (MONKEY_SEED replays)", seed, events);
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+
+    const std::vector<LabelRule> rules = LabelRules();
+    const QStringList allowed = AllowedBoxes();
+    QLineEdit* const fields[] = {Form1->Find<QLineEdit>("Edit1"), Form1->Find<QLineEdit>("Edit2"),
+                                 Form1->Find<QLineEdit>("Edit3"), Form1->Find<QLineEdit>("Edit4")};
+    const int limits[] = {3, 2, 2};
+    QRadioButton* const units[] = {Form1->Find<QRadioButton>("RadioButton1"),
+                                   Form1->Find<QRadioButton>("RadioButton2"),
+                                   Form1->Find<QRadioButton>("RadioButton3")};
+    auto* list = Form1->Find<QComboBox>("ComboBox1");
+    auto* calculate = Form1->Find<QPushButton>("BitBtn1");
+    auto* about = Form1->Find<QPushButton>("Button1");
+    int boxes = 0;
+
+    for (int event = 0; event < events; ++event) {
+      if (!Form1->isActiveWindow()) {
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+      }
+      QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : Form1;
+      if (event == pasteAt) {
+        QApplication::clipboard()->setText(QString(1 << 20, u'7'));
+        QTest::mouseClick(fields[3], Qt::LeftButton);
+        QTest::keyClick(fields[3], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(fields[3], Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fields[3]->text().size(), 1 << 20);
+        QTest::keyClick(fields[3], Qt::Key_Return);
+        QTest::keyClick(fields[3], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(fields[3], Qt::Key_Delete);
+      }
+      switch (pick(12)) {
+        case 0: case 1: case 2: {
+          QLineEdit* field = fields[pick(4)];
+          QTest::mouseClick(field, Qt::LeftButton);
+          Type(field, kTypedPieces[pick(kTypedPieces.size())]);
+          break;
+        }
+        case 3: QTest::keyClick(focus, Qt::Key_Tab); break;
+        case 4: QTest::keyClick(focus, Qt::Key_Tab, Qt::ShiftModifier); break;
+        case 5: QTest::keyClick(focus, pick(2) ? Qt::Key_Return : Qt::Key_Enter); break;
+        case 6:
+          list->setFocus();
+          QTest::keyClick(list, pick(2) ? Qt::Key_Down : Qt::Key_Up);
+          break;
+        case 7: QTest::mouseClick(units[pick(3)], Qt::LeftButton); break;
+        case 8: QTest::mouseClick(calculate, Qt::LeftButton); break;
+        case 9:
+          QTest::mouseClick(about, Qt::LeftButton);
+          if (pick(2)) QTest::mouseClick(Form2->Find<QPushButton>("Button1"), Qt::LeftButton);
+          break;
+        case 10: QTest::keyClick(focus, Qt::Key_Backspace); break;
+        case 11: {
+          QLineEdit* field = fields[pick(4)];
+          QTest::mouseClick(field, Qt::LeftButton);
+          QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClick(field, Qt::Key_Delete);
+          break;
+        }
+      }
+      const QStringList shown = watcher_.Take();
+      boxes += shown.size();
+      for (const QString& box : shown) {
+        QVERIFY2(allowed.contains(box), qPrintable(QStringLiteral("event %1: unexpected box %2")
+                                                       .arg(event)
+                                                       .arg(box)));
+      }
+      for (const LabelRule& rule : rules) {
+        const QString text = Form1->Find<QLabel>(rule.name)->text();
+        QVERIFY2(rule.pattern.match(text).hasMatch(),
+                 qPrintable(QStringLiteral("event %1: %2 shows '%3'")
+                                .arg(event)
+                                .arg(rule.name, text)));
+      }
+      for (int i = 0; i < 3; ++i) QVERIFY(fields[i]->text().size() <= limits[i]);
+    }
+    QVERIFY(Form1->isVisible());
+    qInfo("monkey: %d events, %d message boxes dismissed", events, boxes);
+  }
+
+ private:
+  MessageBoxWatcher watcher_;
+};
+
+UI_TEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
