@@ -20,3 +20,17 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum)
+
+# Makes the UTF-8 locales named (ko_KR de_DE …) when they are missing.
+ensure_locales() {
+  local name
+  for name in "$@"; do
+    locale -a 2>/dev/null | grep -qix "$name\.utf-\?8" && continue
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "The locale $name.UTF-8 is missing; make it, then run this again:" >&2
+      echo "  sudo localedef -i $name -f UTF-8 $name.UTF-8" >&2
+      exit 1
+    fi
+    localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
+}

@@ -5,7 +5,7 @@ start_virtual_display() {
   local ready
   ready=$(mktemp -u)
   mkfifo "$ready"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
   local number=""
@@ -16,4 +16,9 @@ start_virtual_display() {
     return 1
   fi
   export DISPLAY=":$number"
+  # Qt wants a runtime folder of the user's own; a bare session has none.
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+  fi
 }

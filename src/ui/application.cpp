@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include <QIcon>
 #include <QMessageBox>
 
 namespace ui {
@@ -39,6 +40,12 @@ TApplication::TApplication(int& argc, char** argv)
       controlFont_(KoreanControlFont()) {
   Application = this;
   setFont(controlFont_);
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/pda-fee-calculator-32.png"));
+  icon.addFile(QStringLiteral(":/icons/pda-fee-calculator-64.png"));
+  setWindowIcon(icon);
+  // Matches the launcher entry, so desktops group the window under it.
+  setDesktopFileName(QStringLiteral("com.example.pdafee"));
   // The main window's close ends the program even while others are showing.
   setQuitOnLastWindowClosed(false);
 }

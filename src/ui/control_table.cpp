@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -119,6 +120,11 @@ ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows, con
     ApplyLook(row, *control, font);
     if (row.kind == ControlKind::Label) {
       static_cast<AutoSizeLabel*>(control)->SetCaption(Text(row.text));
+    } else if (row.kind == ControlKind::RadioButton) {
+      // Fonts other than the one the table was drawn with may need more room.
+      QRect place = row.place;
+      place.setWidth(std::max(place.width(), control->sizeHint().width()));
+      control->setGeometry(place);
     } else {
       control->setGeometry(row.place);
     }

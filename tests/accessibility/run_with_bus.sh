@@ -6,5 +6,4 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/virtual_display.sh"
 start_virtual_display
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 dbus-run-session -- /usr/bin/python3 "$here/read_tree.py" "$1"

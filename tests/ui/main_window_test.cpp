@@ -314,7 +314,12 @@ class MainWindowTest : public QObject {
       QCOMPARE(control->parentWidget() == Form1 ? QString() : control->parentWidget()->objectName(),
                parent);
       QCOMPARE(control->y(), row.place.y());
-      if (row.kind != ui::ControlKind::Label) {
+      if (row.kind == ui::ControlKind::RadioButton) {
+        // Widened to its caption where the font needs it, never narrowed.
+        QCOMPARE(control->pos(), row.place.topLeft());
+        QCOMPARE(control->height(), row.place.height());
+        QVERIFY(control->width() >= std::max(row.place.width(), control->sizeHint().width()));
+      } else if (row.kind != ui::ControlKind::Label) {
         QCOMPARE(control->geometry(), row.place);
       } else if (row.align == ui::TextAlign::Right) {
         QCOMPARE(control->geometry().right(), row.place.right());
@@ -322,6 +327,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(control->x(), row.place.x());
       }
     }
+  }
+
+  void windowCarriesTheProgramIcon() {
+    QCOMPARE(Form1->windowIcon().availableSizes(), QList<QSize>({{32, 32}, {64, 64}}));
   }
 
   void valueLabelsSpeakTheirFigure() {

@@ -1,0 +1,17 @@
+# `cpack -G DEB` in a build folder makes the Debian package. Its library
+# dependencies are worked out by dpkg-shlibdeps from the built program.
+set(CPACK_PACKAGE_NAME pda-fee-calculator)
+set(CPACK_PACKAGE_VENDOR "PDA 요금 계산기 팀")
+set(CPACK_PACKAGE_CONTACT "PDA 요금 계산기 팀 <team@example.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Korean fee calculator for PDA data rate plans")
+set(CPACK_PACKAGE_DESCRIPTION "Estimates what a mobile subscriber pays under one of six data \
+rate plans for PDA users, from the talk time and the amount of data transferred.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Hangul needs a Korean font; no library dependency brings one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pdafee.example.com/)
+include(CPack)

@@ -1,0 +1,72 @@
+// The window under the user's locale (the test runs under several, set by
+// LC_ALL): figures are grouped and pointed with its separators, and the data
+// field takes its decimal separator.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "ui_test_main.h"
+
+using ui::Form1;
+
+namespace {
+
+struct LocaleCase {
+  const char* locale;
+  const char* typedAmount;  // 15001.5 packets
+  const char* basic, *packets, *data, *total, *packetPrice;
+};
+
+// Locales without a thousands separator of their own get ",".
+constexpr LocaleCase kCases[] = {
+    {"ko_KR.UTF-8", "15001.5", "15,000.00원", "15,002 패킷", "1.80원", "15,001.80원", "1.20원"},
+    {"en_US.UTF-8", "15001.5", "15,000.00원", "15,002 패킷", "1.80원", "15,001.80원", "1.20원"},
+    {"de_DE.UTF-8", "15001,5", "15.000,00원", "15.002 패킷", "1,80원", "15.001,80원", "1,20원"},
+    {"C.UTF-8", "15001.5", "15,000.00원", "15,002 패킷", "1.80원", "15,001.80원", "1.20원"},
+};
+
+const LocaleCase* CaseForThisRun() {
+  const QByteArray locale = qgetenv("LC_ALL");
+  for (const LocaleCase& c : kCases) {
+    if (locale == c.locale) return &c;
+  }
+  return nullptr;
+}
+
+QString Text(const char* name) { return Form1->Find<QLabel>(name)->text(); }
+
+}  // namespace
+
+class LocaleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    DropOffscreenPlatformNotices();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  void figuresFollowTheLocale() {
+    const LocaleCase* c = CaseForThisRun();
+    QVERIFY2(c != nullptr, "run with LC_ALL set to one of the locales in kCases");
+    auto* list = Form1->Find<QComboBox>("ComboBox1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);  // row 1
+    QCOMPARE(Text("packetlabel"), QString::fromUtf8(c->packetPrice));
+    auto* amount = Form1->Find<QLineEdit>("Edit4");
+    amount->setFocus();
+    QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(amount, c->typedAmount);
+    QTest::keyClick(amount, Qt::Key_Return);
+    QCOMPARE(Text("dbasiclabel"), QString::fromUtf8(c->basic));
+    QCOMPARE(Text("dpacketlabel"), QString::fromUtf8(c->packets));
+    QCOMPARE(Text("ddatalabel"), QString::fromUtf8(c->data));
+    QCOMPARE(Text("dtotallabel"), QString::fromUtf8(c->total));
+  }
+};
+
+UI_TEST_MAIN(LocaleTest)
+#include "locale_test.moc"
