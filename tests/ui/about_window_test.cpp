@@ -27,11 +27,7 @@ class AboutWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    DropOffscreenPlatformNotices();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-  }
+  void initTestCase() { QVERIFY(ShowMainWindow()); }
 
   void hiddenUntilAsked() { QVERIFY(!Form2->isVisible()); }
 

@@ -42,11 +42,7 @@ class LocaleTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    DropOffscreenPlatformNotices();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-  }
+  void initTestCase() { QVERIFY(ShowMainWindow()); }
 
   void figuresFollowTheLocale() {
     const LocaleCase* c = CaseForThisRun();

@@ -73,11 +73,7 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    DropOffscreenPlatformNotices();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-  }
+  void initTestCase() { QVERIFY(ShowMainWindow()); }
 
   void init() {
     watcher_.Take();

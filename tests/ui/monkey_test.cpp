@@ -96,11 +96,7 @@ class MonkeyTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    DropOffscreenPlatformNotices();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-  }
+  void initTestCase() { QVERIFY(ShowMainWindow()); }
 
   void randomEventsKeepTheWindowSound() {
     const auto seed = static_cast<unsigned>(EnvOr("MONKEY_SEED", 20261215));

@@ -55,11 +55,7 @@ class ScaledLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    DropOffscreenPlatformNotices();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-  }
+  void initTestCase() { QVERIFY(ShowMainWindow()); }
 
   void rendersAtTheDeviceScale() {
     QCOMPARE(Form1->size(), QSize(538, 253));

@@ -20,6 +20,14 @@ inline void DropOffscreenPlatformNotices() {
       });
 }
 
+// What every window test does first: quiets the platform's notices, shows
+// the main window as the event loop would, and waits until it is active.
+inline bool ShowMainWindow() {
+  DropOffscreenPlatformNotices();
+  ui::Form1->show();
+  return QTest::qWaitForWindowActive(ui::Form1);
+}
+
 #define UI_TEST_MAIN(TestClass)                   \
   int main(int argc, char** argv) {               \
     ui::TApplication application(argc, argv);     \
