@@ -6,6 +6,7 @@
 #include "engine/rate_plan.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/utf8.h"
 #include "ui/auto_size_label.h"
 #include "ui/window_placement.h"
 
@@ -18,10 +19,6 @@ namespace {
 constexpr int kClientWidth = 538;
 constexpr int kClientHeight = 253;
 constexpr char kCaption[] = "088(WOLU) PDA 전용 요금제 TORVA 요금 계산기 - PDA 요금 계산기 팀";
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // An entry field left empty is refilled with "0" when the focus leaves it.
 void RefillEmpty(QLineEdit& edit) {

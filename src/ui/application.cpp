@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "ui/utf8.h"
+
 namespace ui {
 
 TApplication* Application = nullptr;
@@ -16,10 +18,6 @@ QFont KoreanControlFont() {
                     QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
   font.setPixelSize(12);
   return font;
-}
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A modal box over the active window; that window gets the activation back

@@ -12,13 +12,10 @@
 #include "ui/auto_size_label.h"
 #include "ui/bevel.h"
 #include "ui/ok_glyph.h"
+#include "ui/utf8.h"
 
 namespace ui {
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::Alignment AlignmentOf(TextAlign align) {
   switch (align) {
@@ -38,7 +35,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
       return label;
     }
     case ControlKind::Panel: {
-      auto* panel = new QLabel(Text(row.text), parent);
+      auto* panel = new QLabel(FromUtf8(row.text), parent);
       panel->setAlignment(Qt::AlignCenter);
       if (row.raised) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -47,7 +44,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
       return panel;
     }
     case ControlKind::Edit: {
-      auto* edit = new QLineEdit(Text(row.text), parent);
+      auto* edit = new QLineEdit(FromUtf8(row.text), parent);
       // Qt's own default would cut a longer text at 32767 characters.
       edit->setMaxLength(row.maxLength > 0 ? row.maxLength : std::numeric_limits<int>::max());
       edit->setAttribute(Qt::WA_InputMethodEnabled);
@@ -59,17 +56,17 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
       return list;
     }
     case ControlKind::RadioButton: {
-      auto* radio = new QRadioButton(Text(row.text), parent);
+      auto* radio = new QRadioButton(FromUtf8(row.text), parent);
       radio->setChecked(row.checked);
       return radio;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(Text(row.text), parent);
+      auto* button = new QPushButton(FromUtf8(row.text), parent);
       button->setAutoDefault(true);  // Enter presses the button that has the focus
       return button;
     }
     case ControlKind::BitBtn: {
-      auto* button = new QPushButton(OkGlyph(), Text(row.text), parent);
+      auto* button = new QPushButton(OkGlyph(), FromUtf8(row.text), parent);
       button->setAutoDefault(true);
       button->setDefault(true);
       return button;
@@ -91,9 +88,9 @@ void ApplyLook(const ControlSpec& row, QWidget& control, const QFont& font) {
     control.setPalette(palette);
     control.setAutoFillBackground(row.background.has_value());
   }
-  if (!row.accessibleName.empty()) control.setAccessibleName(Text(row.accessibleName));
+  if (!row.accessibleName.empty()) control.setAccessibleName(FromUtf8(row.accessibleName));
   if (!row.accessibleDescription.empty()) {
-    control.setAccessibleDescription(Text(row.accessibleDescription));
+    control.setAccessibleDescription(FromUtf8(row.accessibleDescription));
   }
 }
 
@@ -116,10 +113,10 @@ ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows, con
       parent = found->second;
     }
     QWidget* control = MakeControl(row, parent);
-    control->setObjectName(Text(row.name));
+    control->setObjectName(FromUtf8(row.name));
     ApplyLook(row, *control, font);
     if (row.kind == ControlKind::Label) {
-      static_cast<AutoSizeLabel*>(control)->SetCaption(Text(row.text));
+      static_cast<AutoSizeLabel*>(control)->SetCaption(FromUtf8(row.text));
     } else if (row.kind == ControlKind::RadioButton) {
       // Fonts other than the one the table was drawn with may need more room.
       QRect place = row.place;
