@@ -72,7 +72,7 @@ class AboutWindowTest : public QObject {
 
   void creditsFollowTheTable() {
     for (const ui::ControlSpec& row : ui::TForm2::Layout()) {
-      const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+      const QString name = ui::FromUtf8(row.name);
       auto* control = Form2->findChild<QWidget*>(name);
       QVERIFY2(control != nullptr, qPrintable(name));
       QCOMPARE(control->pos(), row.place.topLeft());

@@ -301,12 +301,12 @@ class MainWindowTest : public QObject {
     QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
     for (const ui::ControlSpec& row : ui::TForm1::Layout()) {
-      const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+      const QString name = ui::FromUtf8(row.name);
       auto* control = Form1->findChild<QWidget*>(name);
       QVERIFY2(control != nullptr, qPrintable(name));
       const QString parent = row.parent.empty()
                                  ? QString()
-                                 : QString::fromUtf8(row.parent.data(), row.parent.size());
+                                 : ui::FromUtf8(row.parent);
       QCOMPARE(control->parentWidget() == Form1 ? QString() : control->parentWidget()->objectName(),
                parent);
       QCOMPARE(control->y(), row.place.y());

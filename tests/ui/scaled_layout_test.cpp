@@ -22,7 +22,7 @@ qreal ExpectedScale() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDo
 // lies inside its parent.
 void CheckCaptionsFit(QWidget* window, std::span<const ui::ControlSpec> layout) {
   for (const ui::ControlSpec& row : layout) {
-    const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+    const QString name = ui::FromUtf8(row.name);
     auto* control = window->findChild<QWidget*>(name);
     QVERIFY2(control != nullptr, qPrintable(name));
     QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(name));
