@@ -27,7 +27,8 @@ void RefillEmpty(QLineEdit& edit) {
 
 }  // namespace
 
-TForm1::TForm1() : XPMenu1(std::make_unique<FlatStyle>(FlatLook())) {
+TForm1::TForm1() : XPMenu1(new FlatStyle(FlatLook(), this)) {
+  QApplication::setStyle(XPMenu1);
   // Fixed size, system menu and minimise box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -36,7 +37,6 @@ TForm1::TForm1() : XPMenu1(std::make_unique<FlatStyle>(FlatLook())) {
   setFixedSize(kClientWidth, kClientHeight);
 
   controls_ = BuildControls(*this, Layout(), Application->ControlFont());
-  for (const auto& [name, control] : controls_) control->setStyle(XPMenu1.get());
   ComboBox1 = Find<QComboBox>("ComboBox1");
   Edit1 = Find<QLineEdit>("Edit1");
   Edit2 = Find<QLineEdit>("Edit2");
@@ -51,11 +51,6 @@ TForm1::TForm1() : XPMenu1(std::make_unique<FlatStyle>(FlatLook())) {
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->setFocus();
   ConnectHandlers();
-}
-
-TForm1::~TForm1() {
-  // The controls go before the style they are drawn with.
-  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void TForm1::ConnectHandlers() {

@@ -17,7 +17,6 @@ namespace ui {
 class TForm1 : public QWidget, public engine::MainWindowFields {
  public:
   TForm1();
-  ~TForm1() override;
 
   static std::span<const ControlSpec> Layout();
   static const FlatLookSettings& FlatLook();
@@ -52,7 +51,7 @@ class TForm1 : public QWidget, public engine::MainWindowFields {
   // window when another control of it takes the focus.
   void FocusMoved(QWidget* to);
 
-  std::unique_ptr<FlatStyle> XPMenu1;
+  FlatStyle* XPMenu1;  // owned by the application, whose style it is
   ControlMap controls_;
   QComboBox* ComboBox1;
   QLineEdit* Edit1;

@@ -78,9 +78,11 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
 }
 
 void ApplyLook(const ControlSpec& row, QWidget& control, const QFont& font) {
+  // Set only where it differs from what the control has: a font change makes
+  // the drop-down list build its whole popup ahead of time.
   QFont look = font;
   look.setBold(row.bold);
-  control.setFont(look);
+  if (look != control.font()) control.setFont(look);
   if (row.textColor || row.background) {
     QPalette palette = control.palette();
     if (row.textColor) palette.setColor(QPalette::WindowText, QColor(*row.textColor));

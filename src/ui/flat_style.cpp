@@ -5,12 +5,16 @@
 
 namespace ui {
 
-FlatStyle::FlatStyle(const FlatLookSettings& settings)
-    : settings_(settings) {}
+FlatStyle::FlatStyle(const FlatLookSettings& settings, const QWidget* window)
+    : settings_(settings), window_(window) {}
+
+bool FlatStyle::InScope(const QWidget* widget) const {
+  return settings_.Active && widget != nullptr && widget->window() == window_;
+}
 
 void FlatStyle::polish(QWidget* widget) {
   QProxyStyle::polish(widget);
-  if (settings_.Active && settings_.DrawSelect) widget->setAttribute(Qt::WA_Hover);
+  if (InScope(widget) && settings_.DrawSelect) widget->setAttribute(Qt::WA_Hover);
 }
 
 bool FlatStyle::Selected(const QStyleOption& option) const {
@@ -45,7 +49,7 @@ void FlatStyle::DrawFlatBox(QPainter* painter, const QStyleOption& option, QColo
 
 void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const {
-  if (!settings_.Active) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+  if (!InScope(widget)) return QProxyStyle::drawPrimitive(element, option, painter, widget);
   switch (element) {
     case PE_PanelButtonCommand:
       DrawFlatBox(painter, *option, settings_.Color.In(option->palette));
@@ -88,7 +92,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
   const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-  if (!settings_.Active || control != CC_ComboBox || combo == nullptr) {
+  if (!InScope(widget) || control != CC_ComboBox || combo == nullptr) {
     return QProxyStyle::drawComplexControl(control, option, painter, widget);
   }
   DrawFlatBox(painter, *combo, option->palette.color(QPalette::Base));

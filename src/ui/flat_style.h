@@ -1,7 +1,9 @@
 #pragma once
-// The flat look of the main window: push buttons, the OK button, entry
-// fields, the drop-down list and radio buttons drawn flat, with the
-// selection colours on hover and focus.
+// The flat look of one window: its push buttons, OK button, entry fields,
+// drop-down list and radio buttons drawn flat, inside its panels too, with
+// the selection colours on hover and focus. It serves as the application
+// style, so that no control is restyled after it is built, and draws every
+// other window as the base style does.
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -28,7 +30,7 @@ struct FlatLookSettings {
 
 class FlatStyle : public QProxyStyle {
  public:
-  explicit FlatStyle(const FlatLookSettings& settings);
+  FlatStyle(const FlatLookSettings& settings, const QWidget* window);
 
   void polish(QWidget* widget) override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -37,12 +39,14 @@ class FlatStyle : public QProxyStyle {
                           QPainter* painter, const QWidget* widget) const override;
 
  private:
+  bool InScope(const QWidget* widget) const;
   bool Selected(const QStyleOption& option) const;
   QColor Border(const QStyleOption& option) const;
   QColor Face(const QStyleOption& option, QColor rest) const;
   void DrawFlatBox(QPainter* painter, const QStyleOption& option, QColor rest) const;
 
   FlatLookSettings settings_;
+  const QWidget* window_;
 };
 
 }  // namespace ui

@@ -325,6 +325,18 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // A one-pixel border in the shadow colour at rest, in the highlight colour
+  // with the focus.
+  void entryFieldsAreDrawnFlat() {
+    QLineEdit* field = Edit("Edit4");
+    Edit("Edit1")->setFocus();
+    const QColor rest = field->grab().toImage().pixelColor(0, 0);
+    QCOMPARE(rest.rgb(), field->palette().color(QPalette::Dark).rgb());
+    field->setFocus();
+    const QColor focused = field->grab().toImage().pixelColor(0, 0);
+    QCOMPARE(focused.rgb(), field->palette().color(QPalette::Highlight).rgb());
+  }
+
   void windowCarriesTheProgramIcon() {
     QCOMPARE(Form1->windowIcon().availableSizes(), QList<QSize>({{32, 32}, {64, 64}}));
   }
