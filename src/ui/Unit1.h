@@ -13,7 +13,6 @@
 
 namespace ui {
 
-
 class TForm1 : public QWidget, public engine::MainWindowFields {
  public:
   TForm1();
