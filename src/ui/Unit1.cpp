@@ -53,6 +53,9 @@ TForm1::TForm1() : XPMenu1(new FlatStyle(FlatLook(), this)) {
   ConnectHandlers();
 }
 
+// Destroying the controls moves the focus; by then this is no TForm1 to tell.
+TForm1::~TForm1() { disconnect(focusWatch_); }
+
 void TForm1::ConnectHandlers() {
   auto guarded = [this](void (TForm1::*handler)()) {
     return [this, handler] { Application->Guard([this, handler] { (this->*handler)(); }); };
@@ -61,8 +64,8 @@ void TForm1::ConnectHandlers() {
   connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm1::ComboBox1Change));
   connect(BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
   connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
-  connect(Application, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* to) { FocusMoved(to); });
+  focusWatch_ = connect(Application, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* to) { FocusMoved(to); });
 }
 
 void TForm1::FocusMoved(QWidget* to) {

@@ -16,6 +16,7 @@ namespace ui {
 class TForm1 : public QWidget, public engine::MainWindowFields {
  public:
   TForm1();
+  ~TForm1() override;
 
   static std::span<const ControlSpec> Layout();
   static const FlatLookSettings& FlatLook();
@@ -62,6 +63,7 @@ class TForm1 : public QWidget, public engine::MainWindowFields {
   QPushButton* BitBtn1;
   QPushButton* Button1;
   QWidget* focused_ = nullptr;  // the control of this window that had the focus last
+  QMetaObject::Connection focusWatch_;
   bool placed_ = false;
 };
 
