@@ -1,13 +1,20 @@
 # Sourced by scripts that need an X display where there is none: starts Xvfb
-# on a free display, waits until it accepts clients, exports DISPLAY, and
-# stops it when the script exits.
+# on a free display, exports DISPLAY, and stops it, waiting for it to go,
+# when the script exits.
+stop_virtual_display() {
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || return 0
+  wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+}
+
 start_virtual_display() {
   local ready
   ready=$(mktemp -u)
   mkfifo "$ready"
-  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  # -noreset: by default the server resets whenever its last client leaves,
+  # and refuses the next one while it does.
+  Xvfb -displayfd 3 -noreset -screen 0 1920x1200x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
-  trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
+  trap stop_virtual_display EXIT
   local number=""
   read -r -t 60 number <"$ready" || true
   rm -f "$ready"
