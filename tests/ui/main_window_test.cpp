@@ -322,6 +322,14 @@ class MainWindowTest : public QObject {
       } else {
         QCOMPARE(control->x(), row.place.x());
       }
+      QCOMPARE(control->font().bold(), row.bold);
+      if (row.textColor) {
+        QCOMPARE(control->palette().color(QPalette::WindowText).rgb(), 0xFF000000 | *row.textColor);
+      }
+      if (row.background) {
+        QVERIFY(control->autoFillBackground());
+        QCOMPARE(control->palette().color(QPalette::Window).rgb(), 0xFF000000 | *row.background);
+      }
     }
   }
 
