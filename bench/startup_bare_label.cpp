@@ -4,15 +4,12 @@
 #include <QLabel>
 
 #include "first_paint_probe.h"
+#include "ui/korean_font.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QFont font;
-  font.setFamilies({QStringLiteral("굴림"), QStringLiteral("Gulim"),
-                    QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
-  font.setPixelSize(12);
   QLabel label(QStringLiteral("WOLU PDA 전용 요금 계산기"));
-  label.setFont(font);
+  label.setFont(ui::KoreanFont());
   PaintProbe probe(label);
   label.show();
   return application.exec();

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "ui/korean_font.h"
 #include "ui/utf8.h"
 
 namespace ui {
@@ -10,15 +11,6 @@ namespace ui {
 TApplication* Application = nullptr;
 
 namespace {
-
-// "굴림" first, then Korean fonts Debian ships, so Hangul never shows as boxes.
-QFont KoreanControlFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("굴림"), QStringLiteral("Gulim"),
-                    QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
-  font.setPixelSize(12);
-  return font;
-}
 
 // A modal box over the active window; that window gets the activation back
 // when the box closes, whatever the window manager does.
@@ -35,7 +27,7 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& t
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       separators_(engine::LocaleSeparators()),
-      controlFont_(KoreanControlFont()) {
+      controlFont_(KoreanFont()) {
   Application = this;
   setFont(controlFont_);
   QIcon icon;
