@@ -36,7 +36,7 @@ TForm1::TForm1() : XPMenu1(new FlatStyle(FlatLook(), this)) {
   setWindowTitle(QString::fromUtf8(kCaption));
   setFixedSize(kClientWidth, kClientHeight);
 
-  controls_ = BuildControls(*this, Layout(), Application->ControlFont());
+  controls_ = BuildControls(*this, Layout());
   ComboBox1 = Find<QComboBox>("ComboBox1");
   Edit1 = Find<QLineEdit>("Edit1");
   Edit2 = Find<QLineEdit>("Edit2");

@@ -43,7 +43,7 @@ TForm2::TForm2() {
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("제작자 소개"));
   resize(kOuterSize);
-  controls_ = BuildControls(*this, Layout(), Application->ControlFont());
+  controls_ = BuildControls(*this, Layout());
   Button1 = Find<QPushButton>("Button1");
   connect(Button1, &QPushButton::clicked, this,
           [this] { Application->Guard([this] { Button1Click(); }); });

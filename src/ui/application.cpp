@@ -26,10 +26,9 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& t
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
-      separators_(engine::LocaleSeparators()),
-      controlFont_(KoreanFont()) {
+      separators_(engine::LocaleSeparators()) {
   Application = this;
-  setFont(controlFont_);
+  setFont(KoreanFont());
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/pda-fee-calculator-32.png"));
   icon.addFile(QStringLiteral(":/icons/pda-fee-calculator-64.png"));

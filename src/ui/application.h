@@ -3,7 +3,6 @@
 // engine's warnings, and is the one place where an error escaping a handler
 // is caught and shown.
 #include <QApplication>
-#include <QFont>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -24,8 +23,6 @@ class TApplication : public QApplication, public engine::WarningService {
   void SetTitle(const QString& title);
   QString Title() const { return title_; }
   const engine::Separators& Separators() const { return separators_; }
-  // The font every control uses unless its row says otherwise.
-  const QFont& ControlFont() const { return controlFont_; }
 
   // Creates a window into `reference`; the first one created is the main window.
   template <typename Form>
@@ -54,7 +51,6 @@ class TApplication : public QApplication, public engine::WarningService {
 
   QString title_;
   engine::Separators separators_;
-  QFont controlFont_;
   std::vector<std::unique_ptr<QWidget>> forms_;
 };
 

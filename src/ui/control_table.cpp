@@ -77,12 +77,15 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
   throw std::logic_error("unknown control kind for " + std::string(row.name));
 }
 
-void ApplyLook(const ControlSpec& row, QWidget& control, const QFont& font) {
-  // Set only where it differs from what the control has: a font change makes
-  // the drop-down list build its whole popup ahead of time.
-  QFont look = font;
-  look.setBold(row.bold);
-  if (look != control.font()) control.setFont(look);
+void ApplyLook(const ControlSpec& row, QWidget& control) {
+  // Controls inherit the program's font; only bold captions get one of their
+  // own, since a font change makes the drop-down list build its popup ahead
+  // of time.
+  if (row.bold) {
+    QFont bold = control.font();
+    bold.setBold(true);
+    control.setFont(bold);
+  }
   if (row.textColor || row.background) {
     QPalette palette = control.palette();
     if (row.textColor) palette.setColor(QPalette::WindowText, QColor(*row.textColor));
@@ -102,7 +105,7 @@ void ThrowNoSuchControl(std::string_view name) {
   throw std::logic_error("no control named " + std::string(name) + " of that kind");
 }
 
-ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows, const QFont& font) {
+ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows) {
   ControlMap controls;
   for (const ControlSpec& row : rows) {
     QWidget* parent = &window;
@@ -116,7 +119,7 @@ ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows, con
     }
     QWidget* control = MakeControl(row, parent);
     control->setObjectName(FromUtf8(row.name));
-    ApplyLook(row, *control, font);
+    ApplyLook(row, *control);
     if (row.kind == ControlKind::Label) {
       static_cast<AutoSizeLabel*>(control)->SetCaption(FromUtf8(row.text));
     } else if (row.kind == ControlKind::RadioButton) {

@@ -37,9 +37,9 @@ struct ControlSpec {
 // The controls built for a window, by name.
 using ControlMap = std::map<std::string_view, QWidget*>;
 
-// Builds every row's control on `window`, with `font` unless a row says
-// otherwise. Throws std::logic_error on a parent that is not built yet.
-ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows, const QFont& font);
+// Builds every row's control on `window`, in the program's font (bold where
+// the row says). Throws std::logic_error on a parent that is not built yet.
+ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows);
 
 [[noreturn]] void ThrowNoSuchControl(std::string_view name);
 
