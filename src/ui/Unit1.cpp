@@ -57,13 +57,10 @@ TForm1::TForm1() : XPMenu1(new FlatStyle(FlatLook(), this)) {
 TForm1::~TForm1() { disconnect(focusWatch_); }
 
 void TForm1::ConnectHandlers() {
-  auto guarded = [this](void (TForm1::*handler)()) {
-    return [this, handler] { Application->Guard([this, handler] { (this->*handler)(); }); };
-  };
   // activated: every pick by the user, the same row again and each row passed with the arrows.
-  connect(ComboBox1, &QComboBox::activated, this, guarded(&TForm1::ComboBox1Change));
-  connect(BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
-  connect(Button1, &QPushButton::clicked, this, guarded(&TForm1::Button1Click));
+  connect(ComboBox1, &QComboBox::activated, this, Guarded([this] { ComboBox1Change(); }));
+  connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
   focusWatch_ = connect(Application, &QApplication::focusChanged, this,
                         [this](QWidget*, QWidget* to) { FocusMoved(to); });
 }

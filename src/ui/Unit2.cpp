@@ -45,8 +45,7 @@ TForm2::TForm2() {
   resize(kOuterSize);
   controls_ = BuildControls(*this, Layout());
   Button1 = Find<QPushButton>("Button1");
-  connect(Button1, &QPushButton::clicked, this,
-          [this] { Application->Guard([this] { Button1Click(); }); });
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }
 
 void TForm2::Button1Click() { Form2->hide(); }

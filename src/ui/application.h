@@ -61,4 +61,10 @@ QString ErrorBoxText(const QString& message);
 // The one application object.
 extern TApplication* Application;
 
+// A slot that runs `handler` through the application's Guard.
+template <typename Handler>
+auto Guarded(Handler handler) {
+  return [handler] { Application->Guard(handler); };
+}
+
 }  // namespace ui
