@@ -1,7 +1,9 @@
 #include "ui/application.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include "ui/korean_font.h"
 #include "ui/utf8.h"
@@ -22,6 +24,21 @@ void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& t
   if (owner != nullptr) owner->activateWindow();
 }
 
+// Read as PNG and nothing else: left to guess, the reader (and QIcon::addFile)
+// loads every image-format plugin first.
+QPixmap ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  icon.addPixmap(ReadPng(QStringLiteral(":/icons/pda-fee-calculator-32.png")));
+  icon.addPixmap(ReadPng(QStringLiteral(":/icons/pda-fee-calculator-64.png")));
+  return icon;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -29,10 +46,7 @@ TApplication::TApplication(int& argc, char** argv)
       separators_(engine::LocaleSeparators()) {
   Application = this;
   setFont(KoreanFont());
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/pda-fee-calculator-32.png"));
-  icon.addFile(QStringLiteral(":/icons/pda-fee-calculator-64.png"));
-  setWindowIcon(icon);
+  setWindowIcon(ProgramIcon());
   // Matches the launcher entry, so desktops group the window under it.
   setDesktopFileName(QStringLiteral("com.example.pdafee"));
   // The main window's close ends the program even while others are showing.
