@@ -12,6 +12,9 @@ QFont KoreanFont() {
   // Hinting each glyph of the window's captions was a sixth of the start-up
   // work; at this size the Korean fonts draw the same without it.
   font.setHintingPreference(QFont::PreferNoHinting);
+  // Hangul syllables, digits and Latin need no OpenType shaping (the windows
+  // draw pixel for pixel the same); scripts that do need it are still shaped.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
