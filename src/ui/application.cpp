@@ -44,6 +44,7 @@ QIcon ProgramIcon() {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       separators_(engine::LocaleSeparators()) {
+  FontConfigStart::Wait();
   Application = this;
   setFont(KoreanFont());
   setWindowIcon(ProgramIcon());

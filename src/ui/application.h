@@ -11,10 +11,15 @@
 
 #include "engine/number_format.h"
 #include "engine/window_seams.h"
+#include "ui/font_config_start.h"
 
 namespace ui {
 
-class TApplication : public QApplication, public engine::WarningService {
+// FontConfigStart comes first so that fontconfig starts while QApplication
+// connects to the display.
+class TApplication : private FontConfigStart,
+                     public QApplication,
+                     public engine::WarningService {
  public:
   // Also reads the locale's number separators and sets the program font.
   TApplication(int& argc, char** argv);
