@@ -5,9 +5,17 @@ namespace ui {
 void AutoSizeLabel::SetCaption(const QString& text) {
   const QRect before = geometry();
   setText(text);
-  const QSize fitted = sizeHint();
+  const QSize fitted = FittedSize();
   const int left = alignment() & Qt::AlignRight ? before.right() + 1 - fitted.width() : before.left();
   setGeometry(left, before.top(), fitted.width(), fitted.height());
+}
+
+// QLabel::sizeHint() of a one-line plain caption without frame, margin or
+// indent, measured the way QLabel measures it, but once: sizeHint() lays the
+// text out three times over, for its minimum and one-line sizes too.
+QSize AutoSizeLabel::FittedSize() const {
+  const int flags = (alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+  return fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size();
 }
 
 }  // namespace ui

@@ -7,8 +7,12 @@ namespace ui {
 
 class AutoSizeLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  // Plain text: captions and figures are never markup.
+  explicit AutoSizeLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   void SetCaption(const QString& text);
+
+ private:
+  QSize FittedSize() const;
 };
 
 }  // namespace ui

@@ -61,6 +61,15 @@ QStringList SummaryTexts() {
           LabelText("freelabel")};
 }
 
+// Every label of the window is exactly as large as QLabel measures its text.
+void VerifyLabelsFitTheirTexts() {
+  for (QLabel* control : Form1->findChildren<QLabel*>()) {
+    if (auto* label = dynamic_cast<ui::AutoSizeLabel*>(control)) {
+      QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->objectName()));
+    }
+  }
+}
+
 QStringList Utf8List(std::initializer_list<const char*> texts) {
   QStringList list;
   for (const char* text : texts) list << Utf8(text);
@@ -126,6 +135,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Edit("Edit4"));  // Enter does not move the focus
     QCOMPARE(DetailTexts(), Utf8List({"15,000.00원", "1,800 도수", "11,700.00원", "20,000 패킷",
                                       "6,000.00원", "32,700.00원", "32,700.00원"}));
+    VerifyLabelsFitTheirTexts();
     QCOMPARE(watcher_.Take(), QStringList());
   }
 

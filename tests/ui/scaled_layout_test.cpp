@@ -27,8 +27,7 @@ void CheckCaptionsFit(QWidget* window, std::span<const ui::ControlSpec> layout) 
     QVERIFY2(control != nullptr, qPrintable(name));
     QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(name));
     if (auto* label = dynamic_cast<ui::AutoSizeLabel*>(control)) {
-      QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
-      QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(name));
+      QVERIFY2(label->size() == label->sizeHint(), qPrintable(name));
     } else if (auto* panel = qobject_cast<QLabel*>(control)) {
       QVERIFY2(panel->width() >= panel->fontMetrics().horizontalAdvance(panel->text()),
                qPrintable(name));
