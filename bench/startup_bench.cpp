@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +60,16 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The middle half of the time ratios of runs made one after the other: how
+// far one run of the pair can stray on a busy machine.
+std::pair<double, double> MiddleHalfOfPairedRatios(const std::vector<double>& first,
+                                                   const std::vector<double>& second) {
+  std::vector<double> ratios;
+  for (std::size_t run = 0; run < first.size(); ++run) ratios.push_back(first[run] / second[run]);
+  std::sort(ratios.begin(), ratios.end());
+  return {ratios[ratios.size() / 4], ratios[ratios.size() * 3 / 4]};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,5 +100,7 @@ int main(int argc, char** argv) {
   }
   std::printf("ratio       %7.2fx                  %6.2fx\n", Median(times[0]) / Median(times[1]),
               Median(memory[0]) / Median(memory[1]));
+  const auto [low, high] = MiddleHalfOfPairedRatios(times[0], times[1]);
+  std::printf("time ratio of runs in pairs, middle half: %.2fx to %.2fx\n", low, high);
   return 0;
 }
