@@ -1,6 +1,7 @@
 #include "ui/font_config_start.h"
 
 #include <fontconfig/fontconfig.h>
+#include <locale.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -17,6 +18,18 @@ bool LaunchedWithStartupToken() {
          std::getenv("XDG_ACTIVATION_TOKEN") != nullptr;
 }
 
+// QApplication sets the process locale meanwhile, and fontconfig reads
+// numbers in its files through the locale: the thread keeps one of its own.
+void StartInTheCLocale() {
+  const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  if (c != locale_t{}) uselocale(c);
+  FcInit();
+  if (c != locale_t{}) {
+    uselocale(LC_GLOBAL_LOCALE);
+    freelocale(c);
+  }
+}
+
 }  // namespace
 
 // Where no thread starts, fontconfig starts in line when Qt first asks for it;
@@ -24,7 +37,7 @@ bool LaunchedWithStartupToken() {
 FontConfigStart::FontConfigStart() {
   if (LaunchedWithStartupToken()) return;
   try {
-    thread_ = std::thread([] { FcInit(); });
+    thread_ = std::thread(StartInTheCLocale);
   } catch (const std::system_error&) {
   }
 }
