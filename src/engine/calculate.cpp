@@ -2,16 +2,11 @@
 
 #include <cmath>
 
-#include "engine/display_patterns.h"
 #include "engine/rate_plan.h"
+#include "engine/texts.h"
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kNoPlanWarning = "요금제를 정확히 선택하세요";
-constexpr std::string_view kTalkTimeWarning = "입력오류:\n음성 사용시간에 숫자만 입력하세요";
-constexpr std::string_view kDataAmountWarning = "입력오류:\n데이터 사용량에 숫자만 입력하세요";
-constexpr std::string_view kNoDataCharge = "0원";
 
 constexpr double kPacketsPerKilobyte = 2;
 constexpr double kPacketsPerMegabyte = 2048;

@@ -1,14 +1,12 @@
 #include "engine/rate_plan.h"
 
-#include "engine/display_patterns.h"
+#include "engine/texts.h"
 
 namespace engine {
 
 TRatePlan CurrentPlan{};
 
 namespace {
-
-constexpr std::string_view kWrongPlanWarning = "요금제를 잘못 선택하셨습니다";
 
 void ShowPlanSummary(const TRatePlan& plan, const WindowSeams& window) {
   auto show = [&](ValueLabel label, std::string_view pattern, double value) {
