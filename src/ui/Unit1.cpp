@@ -6,19 +6,14 @@
 #include "engine/rate_plan.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/utf8.h"
 #include "ui/auto_size_label.h"
-#include "ui/window_placement.h"
+#include "ui/utf8.h"
 
 namespace ui {
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-constexpr int kClientWidth = 538;
-constexpr int kClientHeight = 253;
-constexpr char kCaption[] = "088(WOLU) PDA 전용 요금제 TORVA 요금 계산기 - PDA 요금 계산기 팀";
 
 // An entry field left empty is refilled with "0" when the focus leaves it.
 void RefillEmpty(QLineEdit& edit) {
@@ -27,16 +22,11 @@ void RefillEmpty(QLineEdit& edit) {
 
 }  // namespace
 
-TForm1::TForm1() : XPMenu1(new FlatStyle(FlatLook(), this)) {
+// The flat look is in place before the controls are built: restyling them
+// afterwards would make the drop-down list build its popup ahead of time.
+TForm1::TForm1() : TForm(Spec()), XPMenu1(new FlatStyle(FlatLook(), this)) {
   QApplication::setStyle(XPMenu1);
-  // Fixed size, system menu and minimise box only.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowTitle(QString::fromUtf8(kCaption));
-  setFixedSize(kClientWidth, kClientHeight);
-
-  controls_ = BuildControls(*this, Layout());
+  BuildControls();
   ComboBox1 = Find<QComboBox>("ComboBox1");
   Edit1 = Find<QLineEdit>("Edit1");
   Edit2 = Find<QLineEdit>("Edit2");
@@ -116,11 +106,6 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!std::exchange(placed_, true)) CenterOnDesktop(*this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

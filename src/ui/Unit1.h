@@ -4,26 +4,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWidget>
-#include <span>
 
 #include "engine/window_seams.h"
-#include "ui/control_table.h"
 #include "ui/flat_style.h"
+#include "ui/form.h"
 
 namespace ui {
 
-class TForm1 : public QWidget, public engine::MainWindowFields {
+class TForm1 : public TForm, public engine::MainWindowFields {
  public:
   TForm1();
   ~TForm1() override;
 
-  static std::span<const ControlSpec> Layout();
+  static const FormSpec& Spec();
   static const FlatLookSettings& FlatLook();
-
-  // The control of that name, for handlers and tests.
-  template <typename T>
-  T* Find(std::string_view name) const { return Control<T>(controls_, name); }
 
   // engine::MainWindowFields
   std::string EntryText(engine::Entry entry) const override;
@@ -41,7 +35,6 @@ class TForm1 : public QWidget, public engine::MainWindowFields {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -52,7 +45,6 @@ class TForm1 : public QWidget, public engine::MainWindowFields {
   void FocusMoved(QWidget* to);
 
   FlatStyle* XPMenu1;  // owned by the application, whose style it is
-  ControlMap controls_;
   QComboBox* ComboBox1;
   QLineEdit* Edit1;
   QLineEdit* Edit2;
@@ -64,7 +56,6 @@ class TForm1 : public QWidget, public engine::MainWindowFields {
   QPushButton* Button1;
   QWidget* focused_ = nullptr;  // the control of this window that had the focus last
   QMetaObject::Connection focusWatch_;
-  bool placed_ = false;
 };
 
 extern TForm1* Form1;

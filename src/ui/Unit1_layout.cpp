@@ -1,4 +1,5 @@
-// The main window's controls, in creation order.
+// The main window as data: its caption, size, title bar, its controls in
+// creation order, and the settings of its flat look.
 #include "ui/Unit1.h"
 
 namespace ui {
@@ -14,13 +15,13 @@ constexpr ControlSpec kForm1Layout[] = {
     {.kind = K::Bevel, .name = "Bevel1", .place = {0, 41, 538, 4}, .bevelEdge = BevelEdge::Top},
     {.kind = K::Label, .name = "Label3", .place = {12, 78, 52, 12}, .text = "기본요금:"},
     {.kind = K::Label, .name = "basiclabel", .place = {72, 78, 18, 12}, .text = "0원",
-     .accessibleDescription = "기본요금"},
+     .describedBy = "Label3"},
     {.kind = K::Label, .name = "Label4", .place = {134, 78, 78, 12}, .text = "데이터 (패킷):"},
     {.kind = K::Label, .name = "packetlabel", .place = {218, 78, 18, 12}, .text = "0원",
-     .accessibleDescription = "데이터 (패킷)"},
+     .describedBy = "Label4"},
     {.kind = K::Label, .name = "Label5", .place = {266, 78, 62, 12}, .text = "음성(도수):"},
     {.kind = K::Label, .name = "voicelabel", .place = {334, 78, 18, 12}, .text = "0원",
-     .accessibleDescription = "음성(도수)"},
+     .describedBy = "Label5"},
     {.kind = K::Label, .name = "Label7", .place = {20, 120, 112, 12},
      .text = "음성 통화 사용 시간:"},
     {.kind = K::Label, .name = "Label8", .place = {170, 118, 24, 12}, .text = "시간"},
@@ -31,10 +32,10 @@ constexpr ControlSpec kForm1Layout[] = {
     {.kind = K::Label, .name = "Label11", .place = {30, 210, 100, 12},
      .text = "계산 된 예상 요금:"},
     {.kind = K::Label, .name = "Label12", .place = {146, 210, 25, 12}, .text = "0 원",
-     .bold = true, .textColor = kRed, .accessibleDescription = "계산 된 예상 요금"},
+     .bold = true, .textColor = kRed, .describedBy = "Label11"},
     {.kind = K::Label, .name = "Label6", .place = {12, 96, 52, 12}, .text = "무료패킷:"},
     {.kind = K::Label, .name = "freelabel", .place = {72, 96, 34, 12}, .text = "0 패킷",
-     .accessibleDescription = "무료패킷"},
+     .describedBy = "Label6"},
     {.kind = K::Panel, .name = "Panel1", .place = {0, 0, 538, 41}, .background = kWhite},
     {.kind = K::Label, .name = "Label1", .parent = "Panel1", .place = {8, 6, 175, 12},
      .text = "WOLU PDA 전용 요금 계산기", .bold = true},
@@ -43,13 +44,13 @@ constexpr ControlSpec kForm1Layout[] = {
     {.kind = K::ComboBox, .name = "ComboBox1", .place = {8, 52, 355, 20},
      .accessibleName = "요금제"},
     {.kind = K::Edit, .name = "Edit1", .place = {150, 116, 17, 18}, .text = "0", .maxLength = 3,
-     .accessibleName = "시간"},
+     .describedBy = "Label8"},
     {.kind = K::Edit, .name = "Edit2", .place = {202, 116, 17, 18}, .text = "00", .maxLength = 2,
-     .accessibleName = "분"},
+     .describedBy = "Label9"},
     {.kind = K::Edit, .name = "Edit3", .place = {240, 116, 19, 18}, .text = "00", .maxLength = 2,
      .accessibleName = "초"},
     {.kind = K::Edit, .name = "Edit4", .place = {150, 140, 111, 18}, .text = "0",
-     .accessibleName = "데이터 사용 량"},
+     .describedBy = "Label10"},
     {.kind = K::RadioButton, .name = "RadioButton1", .place = {148, 162, 103, 17},
      .text = "패킷 (512 Byte)", .checked = true},
     {.kind = K::RadioButton, .name = "RadioButton2", .place = {254, 162, 101, 17},
@@ -67,23 +68,23 @@ constexpr ControlSpec kForm1Layout[] = {
     {.kind = K::Label, .name = "Label16", .parent = "Panel3", .place = {22, 148, 56, 12},
      .text = "패킷 사용:"},
     {.kind = K::Label, .name = "dbasiclabel", .parent = "Panel3", .place = {141, 38, 18, 12},
-     .text = "0원", .align = TextAlign::Right, .accessibleDescription = "기본료"},
+     .text = "0원", .align = TextAlign::Right, .describedBy = "Label13"},
     {.kind = K::Label, .name = "dvoicelabel", .parent = "Panel3", .place = {141, 56, 18, 12},
-     .text = "0원", .align = TextAlign::Right, .accessibleDescription = "음성 통화료"},
+     .text = "0원", .align = TextAlign::Right, .describedBy = "Label14"},
     {.kind = K::Label, .name = "ddatalabel", .parent = "Panel3", .place = {141, 74, 18, 12},
-     .text = "0원", .align = TextAlign::Right, .accessibleDescription = "데이터 사용"},
+     .text = "0원", .align = TextAlign::Right, .describedBy = "Label15"},
     {.kind = K::Label, .name = "dpacketlabel", .parent = "Panel3", .place = {125, 148, 34, 12},
-     .text = "0 패킷", .align = TextAlign::Right, .accessibleDescription = "패킷 사용"},
+     .text = "0 패킷", .align = TextAlign::Right, .describedBy = "Label16"},
     {.kind = K::Bevel, .name = "Bevel3", .parent = "Panel3", .place = {7, 90, 151, 9},
      .bevelEdge = BevelEdge::Top},
     {.kind = K::Label, .name = "Label21", .parent = "Panel3", .place = {22, 98, 56, 12},
      .text = "총 사용료:"},
     {.kind = K::Label, .name = "dtotallabel", .parent = "Panel3", .place = {141, 98, 18, 12},
-     .text = "0원", .align = TextAlign::Right, .accessibleDescription = "총 사용료"},
+     .text = "0원", .align = TextAlign::Right, .describedBy = "Label21"},
     {.kind = K::Label, .name = "Label23", .parent = "Panel3", .place = {22, 166, 56, 12},
      .text = "도수 사용:"},
     {.kind = K::Label, .name = "ddosulabel", .parent = "Panel3", .place = {125, 166, 34, 12},
-     .text = "0 도수", .align = TextAlign::Right, .accessibleDescription = "도수 사용"},
+     .text = "0 도수", .align = TextAlign::Right, .describedBy = "Label23"},
     {.kind = K::Panel, .name = "Panel2", .parent = "Panel3", .place = {1, 121, 163, 20},
      .text = "기타 내역", .bold = true, .textColor = kWhite, .background = kHeadingBlue},
     {.kind = K::Panel, .name = "Panel4", .parent = "Panel3", .place = {1, 1, 163, 20},
@@ -93,14 +94,15 @@ constexpr ControlSpec kForm1Layout[] = {
      .text = "PDA 요금 계산기 팀이 만들었습니다", .textColor = kWhite, .background = kBlack},
 };
 
-}  // namespace
-
-std::span<const ControlSpec> TForm1::Layout() { return kForm1Layout; }
-
-}  // namespace ui
-
-namespace ui {
-namespace {
+// Fixed size, system menu and minimise box only.
+constexpr FormSpec kForm1{
+    .caption = "088(WOLU) PDA 전용 요금제 TORVA 요금 계산기 - PDA 요금 계산기 팀",
+    .size = {538, 253},
+    .border = FormBorder::Fixed,
+    .flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+    .rows = kForm1Layout,
+};
 
 // The flat-look component of the window, as the window configures it.
 constexpr FlatLookSettings kXPMenu1{
@@ -116,6 +118,7 @@ constexpr FlatLookSettings kXPMenu1{
 
 }  // namespace
 
+const FormSpec& TForm1::Spec() { return kForm1; }
 const FlatLookSettings& TForm1::FlatLook() { return kXPMenu1; }
 
 }  // namespace ui

@@ -1,31 +1,21 @@
 #pragma once
 // The about window: the makers' credits and a button that hides it.
 #include <QPushButton>
-#include <QWidget>
-#include <span>
 
-#include "ui/control_table.h"
+#include "ui/form.h"
 
 namespace ui {
 
-class TForm2 : public QWidget {
+class TForm2 : public TForm {
  public:
   TForm2();
 
-  static std::span<const ControlSpec> Layout();
-
-  template <typename T>
-  T* Find(std::string_view name) const { return Control<T>(controls_, name); }
+  static const FormSpec& Spec();
 
   void Button1Click();
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  ControlMap controls_;
   QPushButton* Button1;
-  bool placed_ = false;
 };
 
 extern TForm2* Form2;

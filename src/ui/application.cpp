@@ -81,15 +81,6 @@ void TApplication::ShowWarning(std::string_view text, std::string_view title) {
   ShowModalBox(QMessageBox::Warning, FromUtf8(title), FromUtf8(text));
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    ShowException(error);
-    return true;
-  }
-}
-
 void TApplication::ShowException(const std::exception& error) {
   ShowModalBox(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())));
 }

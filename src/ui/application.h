@@ -1,7 +1,7 @@
 #pragma once
 // The application object: owns the windows, runs the event loop, shows the
 // engine's warnings, and is the one place where an error escaping a handler
-// is caught and shown.
+// is caught and shown: every handler runs through Guard.
 #include <QApplication>
 #include <QString>
 #include <exception>
@@ -26,7 +26,6 @@ class TApplication : private FontConfigStart,
   ~TApplication() override;
 
   void SetTitle(const QString& title);
-  QString Title() const { return title_; }
   const engine::Separators& Separators() const { return separators_; }
 
   // Creates a window into `reference`; the first one created is the main window.
@@ -47,9 +46,6 @@ class TApplication : private FontConfigStart,
   void Guard(const std::function<void()>& handler);
 
   void ShowWarning(std::string_view text, std::string_view title) override;
-
-  // Catches what escapes an event handler that did not go through Guard.
-  bool notify(QObject* receiver, QEvent* event) override;
 
  private:
   void ShowException(const std::exception& error);

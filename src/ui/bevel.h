@@ -2,9 +2,9 @@
 // An etched line along one edge of its rectangle: a divider.
 #include <QWidget>
 
-#include "ui/control_table.h"
-
 namespace ui {
+
+enum class BevelEdge { Top, Left };
 
 class Bevel : public QWidget {
  public:

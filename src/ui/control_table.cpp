@@ -10,20 +10,15 @@
 #include <string>
 
 #include "ui/auto_size_label.h"
-#include "ui/bevel.h"
 #include "ui/ok_glyph.h"
+#include "ui/radio_group.h"
 #include "ui/utf8.h"
 
 namespace ui {
 namespace {
 
 Qt::Alignment AlignmentOf(TextAlign align) {
-  switch (align) {
-    case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlign::Center: return Qt::AlignCenter;
-    case TextAlign::Left: break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
+  return (align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
@@ -74,7 +69,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
     case ControlKind::Bevel:
       return new Bevel(row.bevelEdge, parent);
   }
-  throw std::logic_error("unknown control kind for " + std::string(row.name));
+  throw std::logic_error(std::string(row.name) + ": unknown control kind");
 }
 
 void ApplyLook(const ControlSpec& row, QWidget& control) {
@@ -93,10 +88,36 @@ void ApplyLook(const ControlSpec& row, QWidget& control) {
     control.setPalette(palette);
     control.setAutoFillBackground(row.background.has_value());
   }
+}
+
+// What a describing label says: its caption without the closing colon.
+QString Description(const ControlMap& built, const ControlSpec& row) {
+  QString caption = Control<QLabel>(built, row.describedBy)->text();
+  if (caption.endsWith(u':')) caption.chop(1);
+  return caption;
+}
+
+// An input is called what its label says; a value label speaks its figure
+// as its name, and what the figure is as its description.
+void ApplyAccessibleText(const ControlMap& built, const ControlSpec& row, QWidget& control) {
   if (!row.accessibleName.empty()) control.setAccessibleName(FromUtf8(row.accessibleName));
-  if (!row.accessibleDescription.empty()) {
-    control.setAccessibleDescription(FromUtf8(row.accessibleDescription));
+  if (row.describedBy.empty()) return;
+  if (row.kind == ControlKind::Label) {
+    control.setAccessibleDescription(Description(built, row));
+  } else {
+    control.setAccessibleName(Description(built, row));
   }
+}
+
+// Radio buttons with one parent form one group.
+void GroupRadioButtons(std::span<const ControlSpec> rows, const ControlMap& built) {
+  std::map<QWidget*, std::vector<QRadioButton*>> groups;
+  for (const ControlSpec& row : rows) {
+    if (row.kind != ControlKind::RadioButton) continue;
+    auto* radio = Control<QRadioButton>(built, row.name);
+    groups[radio->parentWidget()].push_back(radio);
+  }
+  for (const auto& [parent, group] : groups) MakeOneTabStop(group);
 }
 
 }  // namespace
@@ -130,8 +151,10 @@ ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows) {
     } else {
       control->setGeometry(row.place);
     }
+    ApplyAccessibleText(controls, row, *control);
     controls.emplace(row.name, control);
   }
+  GroupRadioButtons(rows, controls);
   return controls;
 }
 

@@ -10,11 +10,12 @@
 #include <span>
 #include <string_view>
 
+#include "ui/bevel.h"
+
 namespace ui {
 
 enum class ControlKind { Label, Edit, ComboBox, RadioButton, Button, BitBtn, Panel, Bevel };
-enum class TextAlign { Left, Right, Center };
-enum class BevelEdge { Top, Left };
+enum class TextAlign { Left, Right };
 
 struct ControlSpec {
   ControlKind kind;
@@ -30,15 +31,18 @@ struct ControlSpec {
   BevelEdge bevelEdge = BevelEdge::Top;
   int maxLength = 0;               // edits: 0 means no limit at all
   bool checked = false;            // radio buttons
-  std::string_view accessibleName{};         // for inputs: what a screen reader calls it
-  std::string_view accessibleDescription{};  // for value labels: what the figure is
+  // The label whose caption (less its colon) says what this control is: an
+  // input's accessible name, a value label's accessible description.
+  std::string_view describedBy{};
+  std::string_view accessibleName{};  // for an input no label describes
 };
 
 // The controls built for a window, by name.
 using ControlMap = std::map<std::string_view, QWidget*>;
 
 // Builds every row's control on `window`, in the program's font (bold where
-// the row says). Throws std::logic_error on a parent that is not built yet.
+// the row says). Throws std::logic_error on a parent or a describing label
+// that is not built before the row, and on a kind it does not know.
 ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows);
 
 [[noreturn]] void ThrowNoSuchControl(std::string_view name);

@@ -1,9 +1,19 @@
 #include "ui/flat_style.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
 
 namespace ui {
+namespace {
+
+// The flat fields' border; inside it the text has the whole width.
+constexpr int kFlatFrameWidth = 1;
+// The room QLineEdit always leaves on each side of its text, within the
+// contents rectangle the style gives it.
+constexpr int kLineEditTextMargin = 2;
+
+}  // namespace
 
 FlatStyle::FlatStyle(const FlatLookSettings& settings, const QWidget* window)
     : settings_(settings), window_(window) {}
@@ -102,6 +112,25 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
   DrawFlatBox(painter, arrowBox, settings_.Color.In(option->palette));
   arrowBox.rect = arrowBox.rect.adjusted(3, 3, -3, -3);
   QProxyStyle::drawPrimitive(PE_IndicatorArrowDown, &arrowBox, painter, widget);
+}
+
+int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+  if (metric == PM_DefaultFrameWidth && InScope(widget) && qobject_cast<const QLineEdit*>(widget)) {
+    return kFlatFrameWidth;
+  }
+  return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+// A flat field's text starts right inside its one-pixel border, as the
+// narrow time fields need for two digits.
+QRect FlatStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                const QWidget* widget) const {
+  if (element != SE_LineEditContents || !InScope(widget)) {
+    return QProxyStyle::subElementRect(element, option, widget);
+  }
+  const int side = kFlatFrameWidth - kLineEditTextMargin;
+  return option->rect.adjusted(side, kFlatFrameWidth, -side, -kFlatFrameWidth);
 }
 
 }  // namespace ui

@@ -1,0 +1,49 @@
+#pragma once
+// What every window of the program shares: it is made from its own data
+// (caption, size, border, title-bar flags and control rows), its controls are
+// found by name, and it is centred on the desktop the first time it shows.
+#include <QSize>
+#include <QWidget>
+#include <span>
+#include <string_view>
+
+#include "ui/control_table.h"
+
+namespace ui {
+
+enum class FormBorder {
+  Fixed,     // `size` is the client area, and the window cannot be resized
+  Sizeable,  // `size` is the outer size it opens with; the user may resize it
+};
+
+struct FormSpec {
+  std::string_view caption;
+  QSize size;
+  FormBorder border;
+  Qt::WindowFlags flags;
+  std::span<const ControlSpec> rows;
+  QSize minimumClient{};  // sizeable windows: room the controls need
+};
+
+class TForm : public QWidget {
+ public:
+  // The control of that name, for handlers and tests; throws std::logic_error
+  // when there is none of that kind.
+  template <typename T>
+  T* Find(std::string_view name) const { return Control<T>(controls_, name); }
+
+ protected:
+  // Sets the caption, border and flags; the controls come with BuildControls,
+  // so that a window can set up what they need first.
+  explicit TForm(const FormSpec& spec);
+  void BuildControls();
+
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  const FormSpec& spec_;
+  ControlMap controls_;
+  bool placed_ = false;
+};
+
+}  // namespace ui
