@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "expected_layout.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
@@ -23,7 +24,7 @@ int OpenAboutWindows() {
 
 }  // namespace
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -70,15 +71,15 @@ class AboutWindowTest : public QObject {
     QCOMPARE(Form2->geometry(), moved);
   }
 
-  void creditsFollowTheTable() {
-    for (const ui::ControlSpec& row : ui::TForm2::Layout()) {
-      const QString name = ui::FromUtf8(row.name);
+  void creditsFollowTheDesign() {
+    for (const expected::Place& row : expected::kAboutWindow) {
+      const QString name = Utf8(row.name);
       auto* control = Form2->findChild<QWidget*>(name);
       QVERIFY2(control != nullptr, qPrintable(name));
       QCOMPARE(control->pos(), row.place.topLeft());
-      if (row.kind == ui::ControlKind::Button) QCOMPARE(control->size(), row.place.size());
+      if (row.anchor == expected::Anchor::Box) QCOMPARE(control->size(), row.place.size());
     }
-    QCOMPARE(Form2->Find<QLabel>("Label1")->text().left(4), QString::fromUtf8("이름: "));
+    QCOMPARE(Form2->Find<QLabel>("Label1")->text().left(4), Utf8("이름: "));
   }
 };
 

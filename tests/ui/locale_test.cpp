@@ -18,11 +18,12 @@ struct LocaleCase {
   const char* basic, *packets, *data, *total, *packetPrice;
 };
 
-// Locales without a thousands separator of their own get ",".
+// Locales without a thousands separator of their own get "," (C), or "."
+// where "," is already their decimal separator (pt_PT).
 constexpr LocaleCase kCases[] = {
     {"ko_KR.UTF-8", "15001.5", "15,000.00원", "15,002 패킷", "1.80원", "15,001.80원", "1.20원"},
-    {"en_US.UTF-8", "15001.5", "15,000.00원", "15,002 패킷", "1.80원", "15,001.80원", "1.20원"},
     {"de_DE.UTF-8", "15001,5", "15.000,00원", "15.002 패킷", "1,80원", "15.001,80원", "1,20원"},
+    {"pt_PT.UTF-8", "15001,5", "15.000,00원", "15.002 패킷", "1,80원", "15.001,80원", "1,20원"},
     {"C.UTF-8", "15001.5", "15,000.00원", "15,002 패킷", "1.80원", "15,001.80원", "1.20원"},
 };
 
@@ -38,7 +39,7 @@ QString Text(const char* name) { return Form1->Find<QLabel>(name)->text(); }
 
 }  // namespace
 
-class LocaleTest : public QObject {
+class LocaleTest : public WindowTest {
   Q_OBJECT
 
  private slots:

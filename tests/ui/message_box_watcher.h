@@ -1,12 +1,19 @@
 #pragma once
-// Dismisses every modal message box that opens, as a person would (a click
-// on its OK button), and records what it showed. A box that nobody expected
-// shows up in the record instead of hanging the test.
+// Dismisses every modal message box that opens, as a person would: once the
+// box has the focus, a click on its OK button. It records what each box
+// showed, so that a test can say which boxes it expected; a box that never
+// becomes active is dismissed after a second all the same, so that nothing
+// hangs.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <string_view>
+
+#include "../expected_texts.h"
 
 // "<icon> <title>: <text>", e.g. "warning 경고: 요금제를 정확히 선택하세요".
 inline QString Describe(QMessageBox::Icon icon, const QString& title, const QString& text) {
@@ -14,6 +21,18 @@ inline QString Describe(QMessageBox::Icon icon, const QString& title, const QStr
                      : icon == QMessageBox::Critical ? "error"
                                                      : "other";
   return QString::fromLatin1(kind) + u' ' + title + QStringLiteral(": ") + text;
+}
+
+inline QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// How a box of the calculator's warnings, or of the general error box, reads.
+inline QString WarningBox(const expected::Warning& warning) {
+  return Describe(QMessageBox::Warning, Utf8(warning.title), Utf8(warning.text));
+}
+inline QString ErrorBox(const expected::Warning& error) {
+  return Describe(QMessageBox::Critical, Utf8(error.title), Utf8(error.text));
 }
 
 class MessageBoxWatcher {
@@ -30,6 +49,11 @@ class MessageBoxWatcher {
   void DismissOpenBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
+    if (box != seen_) {
+      seen_ = box;
+      open_.start();
+    }
+    if (QApplication::activeWindow() != box && open_.elapsed() < 1000) return;
     shown_ << Describe(box->icon(), box->windowTitle(), box->text());
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr || box->buttons().size() != 1) {
@@ -41,11 +65,7 @@ class MessageBoxWatcher {
   }
 
   QTimer timer_;
+  QPointer<QMessageBox> seen_;
+  QElapsedTimer open_;
   QStringList shown_;
 };
-
-inline QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-inline QStringList Warning(const char* title, const char* text) {
-  return {Describe(QMessageBox::Warning, Utf8(title), Utf8(text))};
-}

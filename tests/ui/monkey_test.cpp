@@ -23,46 +23,23 @@ using ui::Form2;
 
 namespace {
 
-const QString kScientific = QStringLiteral(R"(-?\d(\.\d+)?E\d+)");
-
-QRegularExpression Pattern(const QString& digits, const char* unit, const char* initial = "") {
-  QString alternatives = digits + QString::fromUtf8(unit) + u'|' + kScientific;
-  if (*initial != '\0') alternatives += u'|' + QRegularExpression::escape(Utf8(initial));
-  return QRegularExpression(QStringLiteral("^(%1)$").arg(alternatives));
-}
-
 struct LabelRule {
-  const char* name;
+  std::string_view name;
   QRegularExpression pattern;
 };
 
 std::vector<LabelRule> LabelRules() {
-  const QString whole = QStringLiteral(R"(-?\d{1,3}(,\d{3})*)");
-  const QString cents = whole + QStringLiteral(R"(\.\d\d)");
-  return {
-      {"basiclabel", Pattern(whole, "원")},
-      {"packetlabel", Pattern(cents, "원", "0원")},
-      {"voicelabel", Pattern(whole, "원")},
-      {"freelabel", Pattern(whole, " 패킷")},
-      {"dbasiclabel", Pattern(cents, "원", "0원")},
-      {"ddosulabel", Pattern(whole, " 도수")},
-      {"dvoicelabel", Pattern(cents, "원", "0원")},
-      {"dpacketlabel", Pattern(whole, " 패킷")},
-      {"ddatalabel", Pattern(cents, "원", "0원")},
-      {"Label12", Pattern(cents, "원", "0 원")},
-      {"dtotallabel", Pattern(cents, "원", "0원")},
-  };
+  std::vector<LabelRule> rules;
+  for (const expected::LabelShape& shape : expected::kLabelShapes) {
+    rules.push_back({shape.label, QRegularExpression(Utf8(shape.pattern))});
+  }
+  return rules;
 }
 
 QStringList AllowedBoxes() {
-  return {Describe(QMessageBox::Warning, Utf8("경고"), Utf8("요금제를 잘못 선택하셨습니다")),
-          Describe(QMessageBox::Warning, Utf8("경고"), Utf8("요금제를 정확히 선택하세요")),
-          Describe(QMessageBox::Warning, Utf8("오류"),
-                   Utf8("입력오류:\n음성 사용시간에 숫자만 입력하세요")),
-          Describe(QMessageBox::Warning, Utf8("오류"),
-                   Utf8("입력오류:\n데이터 사용량에 숫자만 입력하세요")),
-          Describe(QMessageBox::Critical, QStringLiteral("pdafee.example.com"),
-                   QStringLiteral("Floating point overflow."))};
+  return {WarningBox(expected::kWrongPlan), WarningBox(expected::kNoPlan),
+          WarningBox(expected::kBadTalkTime), WarningBox(expected::kBadDataAmount),
+          ErrorBox(expected::kOverflow)};
 }
 
 // What a person might type into a field.
@@ -92,7 +69,7 @@ int EnvOr(const char* name, int fallback) {
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -164,7 +141,7 @@ class MonkeyTest : public QObject {
           break;
         }
       }
-      const QStringList shown = watcher_.Take();
+      const QStringList shown = Boxes().Take();
       boxes += shown.size();
       for (const QString& box : shown) {
         QVERIFY2(allowed.contains(box), qPrintable(QStringLiteral("event %1: unexpected box %2")
@@ -176,16 +153,13 @@ class MonkeyTest : public QObject {
         QVERIFY2(rule.pattern.match(text).hasMatch(),
                  qPrintable(QStringLiteral("event %1: %2 shows '%3'")
                                 .arg(event)
-                                .arg(rule.name, text)));
+                                .arg(Utf8(rule.name), text)));
       }
       for (int i = 0; i < 3; ++i) QVERIFY(fields[i]->text().size() <= limits[i]);
     }
     QVERIFY(Form1->isVisible());
     qInfo("monkey: %d events, %d message boxes dismissed", events, boxes);
   }
-
- private:
-  MessageBoxWatcher watcher_;
 };
 
 UI_TEST_MAIN(MonkeyTest)

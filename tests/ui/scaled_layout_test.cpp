@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTest>
+#include <QtMath>
 
 #include "ui/auto_size_label.h"
 #include "ui_test_main.h"
@@ -48,9 +50,37 @@ void CheckCaptionsFit(QWidget* window, std::span<const ui::ControlSpec> layout) 
   }
 }
 
+// How many pixel columns inside the field's border carry the text's ink.
+int InkWidth(const QImage& image, QColor base) {
+  const int border = qCeil(image.devicePixelRatio());
+  int left = image.width();
+  int right = -1;
+  for (int y = border; y < image.height() - border; ++y) {
+    for (int x = border; x < image.width() - border; ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const int difference = qAbs(pixel.red() - base.red()) + qAbs(pixel.green() - base.green()) +
+                             qAbs(pixel.blue() - base.blue());
+      if (difference > 96) {
+        left = qMin(left, x);
+        right = qMax(right, x);
+      }
+    }
+  }
+  return right < left ? 0 : right - left + 1;
+}
+
+// `text` shows whole in the field: its ink is as wide as the font draws it.
+bool ShowsWhole(QLineEdit* field, const QString& text) {
+  field->setText(text);
+  const QImage image = field->grab().toImage();
+  const qreal drawn = QFontMetricsF(field->font()).tightBoundingRect(text).width() *
+                      image.devicePixelRatio();
+  return InkWidth(image, field->palette().color(QPalette::Base)) >= drawn - 2;
+}
+
 }  // namespace
 
-class ScaledLayoutTest : public QObject {
+class ScaledLayoutTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -64,7 +94,28 @@ class ScaledLayoutTest : public QObject {
     QCOMPARE(shot.size(), (QSizeF(538, 253) * ExpectedScale()).toSize());
   }
 
-  void mainWindowCaptionsFit() { CheckCaptionsFit(Form1, ui::TForm1::Layout()); }
+  void mainWindowCaptionsFit() { CheckCaptionsFit(Form1, ui::TForm1::Spec().rows); }
+
+  // Two digits show whole in each time field: its default and any minute or
+  // second value. A third digit of the hours may scroll.
+  void timeFieldsShowTwoDigitsWhole_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addRow("hours") << "Edit1";
+    QTest::addRow("minutes") << "Edit2";
+    QTest::addRow("seconds") << "Edit3";
+  }
+
+  void timeFieldsShowTwoDigitsWhole() {
+    QFETCH(QString, field);
+    auto* edit = Form1->Find<QLineEdit>(field.toStdString());
+    const QString initial = edit->text();
+    QVERIFY2(ShowsWhole(edit, initial), qPrintable(initial));
+    for (int value = 0; value < 100; ++value) {
+      const QString text = QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+      QVERIFY2(ShowsWhole(edit, text), qPrintable(text));
+    }
+    edit->setText(initial);
+  }
 
   void valueLabelsDoNotOverlap() {
     const char* const names[] = {"basiclabel",  "packetlabel", "voicelabel",   "freelabel",
@@ -86,7 +137,7 @@ class ScaledLayoutTest : public QObject {
   void aboutWindowCaptionsFit() {
     Form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    CheckCaptionsFit(Form2, ui::TForm2::Layout());
+    CheckCaptionsFit(Form2, ui::TForm2::Spec().rows);
   }
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // Runs one Qt Test class inside the program's own application object, with
-// both windows created as start-up creates them.
+// the windows created as start-up creates them, on Qt's offscreen platform
+// unless QT_QPA_PLATFORM says otherwise.
 #include <QTest>
 
+#include "message_box_watcher.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
@@ -29,10 +31,31 @@ inline bool ShowMainWindow() {
   return QTest::qWaitForWindowActive(ui::Form1);
 }
 
-#define UI_TEST_MAIN(TestClass)                   \
-  int main(int argc, char** argv) {               \
-    ui::TApplication application(argc, argv);     \
-    ui::StartUp(application);                     \
-    TestClass test;                               \
-    return QTest::qExec(&test, argc, argv);       \
+// The base of every window test class: a message box that a test function
+// did not take from Boxes() fails that function when it ends.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  MessageBoxWatcher& Boxes() { return watcher_; }
+
+ private slots:
+  void cleanup() {
+    const QStringList unexpected = watcher_.Take();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected message box: ") +
+                                              unexpected.join(QStringLiteral(" | "))));
+  }
+  void cleanupTestCase() { cleanup(); }
+
+ private:
+  MessageBoxWatcher watcher_;
+};
+
+#define UI_TEST_MAIN(TestClass)                                                          \
+  int main(int argc, char** argv) {                                                      \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    ui::TApplication application(argc, argv);                                            \
+    ui::StartUp(application);                                                            \
+    TestClass test;                                                                      \
+    return QTest::qExec(&test, argc, argv);                                              \
   }
