@@ -165,6 +165,32 @@ TEST(LocaleSeparators, FallsBackWhereTheLocaleGivesNone) {
   else unsetenv("LC_ALL");
   EXPECT_EQ(separators.thousands, ",");  // the C locale has no thousands separator
   EXPECT_EQ(separators.decimal, ".");
+
+  struct Fallback {
+    const char* thousands;
+    const char* decimal;
+    Separators expected;
+  };
+  const Fallback cases[] = {
+      // A "," decimal with no thousands separator groups with ".", never with ",".
+      {"", ",", {".", ","}},
+      {nullptr, ",", {".", ","}},
+      {"", ".", {",", "."}},
+      {"", "\xC2\xB7", {",", "\xC2\xB7"}},
+      {"", "", {",", "."}},
+      {nullptr, nullptr, {",", "."}},
+      // What the locale gives is kept.
+      {"~", ",", {"~", ","}},
+      {"\xE2\x80\xAF", ",", {"\xE2\x80\xAF", ","}},
+      {"~", "", {"~", "."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.thousands ? c.thousands : "(null)") + " " +
+                 (c.decimal ? c.decimal : "(null)"));
+    const Separators completed = engine::SeparatorsOrFallbacks(c.thousands, c.decimal);
+    EXPECT_EQ(completed.thousands, c.expected.thousands);
+    EXPECT_EQ(completed.decimal, c.expected.decimal);
+  }
 }
 
 }  // namespace

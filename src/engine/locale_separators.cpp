@@ -1,19 +1,26 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/number_format.h"
 
 namespace engine {
 
+Separators SeparatorsOrFallbacks(const char* thousands, const char* decimal) {
+  const auto given = [](const char* mark) { return mark != nullptr && *mark != '\0'; };
+  std::string decimalMark = given(decimal) ? decimal : ".";
+  std::string thousandsMark = given(thousands) ? thousands : decimalMark == "," ? "." : ",";
+  return {std::move(thousandsMark), std::move(decimalMark)};
+}
+
 Separators LocaleSeparators() {
-  Separators separators;
   // A locale object of our own: the process-wide locale stays as it is.
   const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-  if (user == static_cast<locale_t>(0)) return separators;
-  const char* thousands = nl_langinfo_l(THOUSEP, user);
-  const char* decimal = nl_langinfo_l(RADIXCHAR, user);
-  if (thousands != nullptr && *thousands != '\0') separators.thousands = thousands;
-  if (decimal != nullptr && *decimal != '\0') separators.decimal = decimal;
+  if (user == static_cast<locale_t>(0)) return SeparatorsOrFallbacks(nullptr, nullptr);
+  const Separators separators =
+      SeparatorsOrFallbacks(nl_langinfo_l(THOUSEP, user), nl_langinfo_l(RADIXCHAR, user));
   freelocale(user);
   return separators;
 }

@@ -43,8 +43,15 @@ std::optional<double> ReadNumber(std::string_view text, const Separators& separa
 // and "-INF".
 std::string FormatNumber(std::string_view pattern, double value, const Separators& separators);
 
+// The separators a locale gives, completed where it gives none (empty or
+// null): the decimal separator falls back to "."; the thousands separator to
+// ",", or to "." when the decimal separator is "," (never the same mark for
+// both, or 15000 would read "15,000,00").
+Separators SeparatorsOrFallbacks(const char* thousands, const char* decimal);
+
 // The separators of the user's locale (LC_NUMERIC as the environment sets it),
-// read without touching the process's locale; "," and "." where it gives none.
+// read without touching the process's locale; the fallbacks above where it
+// gives none.
 Separators LocaleSeparators();
 
 }  // namespace engine
