@@ -1,10 +1,8 @@
 #include "engine/decimal_digits.h"
 
-#include <bit>
+#include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
-#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -47,63 +45,24 @@ void RoundToKeep(DecimalDigits& decimal, int keep) {
   DropTrailingZeros(decimal);
 }
 
-// A dyadic value of at most 18 decimal digits (whole amounts, halves,
-// quarters…) has its exact expansion computed with integers:
-// m / 2^k = m·5^k / 10^k. Returns false for any other value.
-bool ExactDyadicDigits(double magnitude, DecimalDigits& decimal) {
-  constexpr std::uint64_t kBelow18Digits = 1'000'000'000'000'000'000;
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> 52);
-  constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
-  // magnitude = mantissa · 2^exponent (subnormals have no implicit bit)
-  std::uint64_t mantissa = biased == 0 ? bits & kFractionMask
-                                       : (bits & kFractionMask) | (std::uint64_t{1} << 52);
-  int exponent = (biased == 0 ? 1 : biased) - 1075;
-  const int zeros = std::countr_zero(mantissa);
-  mantissa >>= zeros;
-  exponent += zeros;
-  std::uint64_t scaled = mantissa;
-  int fractionDigits = 0;
-  if (exponent >= 0) {
-    if (exponent >= 64 || mantissa > (kBelow18Digits - 1) >> exponent) return false;
-    scaled = mantissa << exponent;
-  } else {
-    fractionDigits = -exponent;
-    for (int i = 0; i < fractionDigits; ++i) {
-      if (scaled > (kBelow18Digits - 1) / 5) return false;
-      scaled *= 5;
-    }
-  }
-  char reversed[DecimalDigits::kMaxDigits];
-  int count = 0;
-  for (; scaled > 0; scaled /= 10) reversed[count++] = static_cast<char>('0' + scaled % 10);
-  for (int i = 0; i < count; ++i) decimal.digits[i] = reversed[count - 1 - i];
-  decimal.count = count;
-  decimal.exponent = count - fractionDigits;
-  return true;
-}
-
 }  // namespace
 
 DecimalDigits ToDecimalDigits(double value) {
-  DecimalDigits decimal;
-  decimal.negative = std::signbit(value);
   if (value == 0) return DecimalDigits{};
-  if (ExactDyadicDigits(std::fabs(value), decimal)) {
-    DropTrailingZeros(decimal);
-    return decimal;
-  }
-
   // "d.ddddddddddddddddde±x": std::to_chars rounds the exact binary value.
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                    std::chars_format::scientific, DecimalDigits::kMaxDigits - 1);
+  const char* const end = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                        std::chars_format::scientific,
+                                        DecimalDigits::kMaxDigits - 1).ptr;
+  DecimalDigits decimal;
+  decimal.negative = std::signbit(value);
   decimal.digits[0] = text[0];
-  for (int i = 1; i < DecimalDigits::kMaxDigits; ++i) decimal.digits[i] = text[i + 1];
+  std::copy_n(text + 2, DecimalDigits::kMaxDigits - 1, decimal.digits.begin() + 1);
   decimal.count = DecimalDigits::kMaxDigits;
   const char* exponentText = text + DecimalDigits::kMaxDigits + 2;  // after "e"
+  if (*exponentText == '+') ++exponentText;
   int exponent = 0;
-  std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), result.ptr, exponent);
+  std::from_chars(exponentText, end, exponent);
   decimal.exponent = exponent + 1;
   DropTrailingZeros(decimal);
   return decimal;

@@ -52,19 +52,9 @@ int FractionLength(const DecimalDigits& decimal, const PatternShape& shape) {
   return length;
 }
 
-char* Put(char* out, std::string_view text) {
-  for (char c : text) *out++ = c;
-  return out;
-}
-
-// Lays the digits out along the pattern. All state is local so that the
-// writes through `out` cannot be taken to change it.
-std::string RenderPattern(std::string_view pattern, const DecimalDigits& digits,
-                          const PatternShape& patternShape, const Separators& separators) {
-  const DecimalDigits decimal = digits;
-  const PatternShape shape = patternShape;
-  const std::string_view thousands = separators.thousands;
-  const std::string_view point = separators.decimal;
+// Lays the digits out along the pattern.
+std::string RenderPattern(std::string_view pattern, const DecimalDigits& decimal,
+                          const PatternShape& shape, const Separators& separators) {
   const int fractionLength = FractionLength(decimal, shape);
   const int significant = std::max(decimal.exponent, 0);
   const int integerLength = std::max(shape.integerForced, significant);
@@ -74,27 +64,19 @@ std::string RenderPattern(std::string_view pattern, const DecimalDigits& digits,
   const auto impliedAt =
       shape.integerPositions > 0 ? std::string_view::npos : std::min(shape.pointAt, pattern.size());
 
-  // Sized up front, on the stack for every ordinary pattern.
-  const std::size_t bound = 1 + pattern.size() + integerLength * (1 + thousands.size()) +
-                            point.size() + fractionLength;
-  char stack[128];
-  std::string heap;
-  char* const begin = bound <= sizeof stack ? stack : (heap.resize(bound), heap.data());
-  char* out = begin;
-
+  std::string text;
   int nextInteger = 0;  // integer digits are printed left to right
   // Prints every integer digit up to the one at integer position `position`.
   auto integerUpTo = [&](int position) {
     for (const int last = integerLength - integerTotal + position; nextInteger <= last;
          ++nextInteger) {
-      const int index = nextInteger - leadingZeros;
-      *out++ = index >= 0 ? decimal.DigitAt(index) : '0';
+      text += decimal.DigitAt(nextInteger - leadingZeros);
       const int remaining = integerLength - 1 - nextInteger;
-      if (shape.grouping && remaining > 0 && remaining % 3 == 0) out = Put(out, thousands);
+      if (shape.grouping && remaining > 0 && remaining % 3 == 0) text += separators.thousands;
     }
   };
 
-  if (decimal.negative) *out++ = '-';
+  if (decimal.negative) text += '-';
   int integerSeen = 0;
   int fractionSeen = 0;
   for (std::string_view::size_type i = 0; i <= pattern.size(); ++i) {
@@ -105,15 +87,15 @@ std::string RenderPattern(std::string_view pattern, const DecimalDigits& digits,
       if (i < shape.pointAt) {
         integerUpTo(integerSeen++);
       } else if (fractionSeen < fractionLength) {
-        *out++ = decimal.DigitAt(decimal.exponent + fractionSeen++);
+        text += decimal.DigitAt(decimal.exponent + fractionSeen++);
       }
     } else if (i == shape.pointAt) {
-      if (fractionLength > 0) out = Put(out, point);
+      if (fractionLength > 0) text += separators.decimal;
     } else if (c != ',' && c != '.') {
-      *out++ = c;
+      text += c;
     }
   }
-  return std::string(begin, out);
+  return text;
 }
 
 std::string RenderScientific(DecimalDigits decimal, const Separators& separators) {
