@@ -86,26 +86,6 @@ Significand Significant(std::string_view integer, std::string_view fraction) {
   return s;
 }
 
-// Clinger's fast path: a mantissa below 2^53 and a power of ten up to 10^22
-// are both exact doubles, so one multiplication or division rounds correctly.
-// Digits are taken as typed, leading and trailing zeros included.
-std::optional<double> ConvertExactly(std::string_view integer, std::string_view fraction,
-                                     std::int64_t exponent) {
-  constexpr std::size_t kMaxExactDigits = 15;
-  constexpr std::int64_t kMaxExactPower = 22;
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (integer.size() + fraction.size() > kMaxExactDigits) return std::nullopt;
-  const std::int64_t power = exponent - static_cast<std::int64_t>(fraction.size());
-  if (power > kMaxExactPower || power < -kMaxExactPower) return std::nullopt;
-  std::uint64_t mantissa = 0;
-  for (char c : integer) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-  for (char c : fraction) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-  const auto m = static_cast<double>(mantissa);
-  return power >= 0 ? m * kPowers[power] : m / kPowers[-power];
-}
-
 // Converts 0.<digits> × 10^exponent; nothing on overflow, zero on underflow.
 std::optional<double> Convert(const Significand& s, std::int64_t exponent) {
   if (s.leading.empty() && s.trailing.empty()) return 0.0;
@@ -157,11 +137,8 @@ std::optional<double> ReadNumber(std::string_view text, const Separators& separa
   scan.SkipSpaces();
   if (!scan.AtEnd()) return std::nullopt;
 
-  auto magnitude = ConvertExactly(integer, fraction, exponent);
-  if (!magnitude) {
-    const Significand significand = Significant(integer, fraction);
-    magnitude = Convert(significand, significand.pointExponent + exponent);
-  }
+  const Significand significand = Significant(integer, fraction);
+  const auto magnitude = Convert(significand, significand.pointExponent + exponent);
   if (!magnitude) return std::nullopt;
   return negative ? -*magnitude : *magnitude;
 }
