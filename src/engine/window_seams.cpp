@@ -1,21 +1,33 @@
 #include "engine/window_seams.h"
 
-#include <array>
-
 namespace engine {
 
+// Switches without a default, so that a new enumerator without a name warns.
 std::string_view ControlName(Entry entry) {
-  static constexpr std::array<std::string_view, 4> kNames{"Edit1", "Edit2", "Edit3", "Edit4"};
-  return kNames[static_cast<std::size_t>(entry)];
+  switch (entry) {
+    case Entry::Edit1: return "Edit1";
+    case Entry::Edit2: return "Edit2";
+    case Entry::Edit3: return "Edit3";
+    case Entry::Edit4: return "Edit4";
+  }
+  return {};
 }
 
 std::string_view ControlName(ValueLabel label) {
-  static constexpr std::array<std::string_view, 11> kNames{
-      "basiclabel",  "packetlabel", "voicelabel",   "freelabel",
-      "dbasiclabel", "ddosulabel",  "dvoicelabel",  "dpacketlabel",
-      "ddatalabel",  "Label12",     "dtotallabel",
-  };
-  return kNames[static_cast<std::size_t>(label)];
+  switch (label) {
+    case ValueLabel::basiclabel: return "basiclabel";
+    case ValueLabel::packetlabel: return "packetlabel";
+    case ValueLabel::voicelabel: return "voicelabel";
+    case ValueLabel::freelabel: return "freelabel";
+    case ValueLabel::dbasiclabel: return "dbasiclabel";
+    case ValueLabel::ddosulabel: return "ddosulabel";
+    case ValueLabel::dvoicelabel: return "dvoicelabel";
+    case ValueLabel::dpacketlabel: return "dpacketlabel";
+    case ValueLabel::ddatalabel: return "ddatalabel";
+    case ValueLabel::Label12: return "Label12";
+    case ValueLabel::dtotallabel: return "dtotallabel";
+  }
+  return {};
 }
 
 }  // namespace engine
