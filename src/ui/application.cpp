@@ -44,7 +44,6 @@ QIcon ProgramIcon() {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       separators_(engine::LocaleSeparators()) {
-  FontConfigStart::Wait();
   Application = this;
   setFont(KoreanFont());
   setWindowIcon(ProgramIcon());

@@ -11,15 +11,10 @@
 
 #include "engine/number_format.h"
 #include "engine/window_seams.h"
-#include "ui/font_config_start.h"
 
 namespace ui {
 
-// FontConfigStart comes first so that fontconfig starts while QApplication
-// connects to the display.
-class TApplication : private FontConfigStart,
-                     public QApplication,
-                     public engine::WarningService {
+class TApplication : public QApplication, public engine::WarningService {
  public:
   // Also reads the locale's number separators and sets the program font.
   TApplication(int& argc, char** argv);
