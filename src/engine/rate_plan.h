@@ -12,6 +12,8 @@ struct TRatePlan {
   double packetfee = 0;   // won per 512-byte packet beyond the free ones
   double voicefee = 0;    // won per call unit of 10 seconds
   double freepacket = 0;  // packets included
+
+  bool operator==(const TRatePlan&) const = default;
 };
 
 // One row of the plan list. A row without rates is the separator between groups.

@@ -1,0 +1,50 @@
+#pragma once
+// The six plans side by side for the usage typed in the main window: the
+// fee detail of each, the cheapest, and where the cheapest changes as the
+// data amount grows. Shows no warning.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/fee.h"
+#include "engine/plan_chart.h"
+#include "engine/plan_crossings.h"
+#include "engine/rate_plan.h"
+#include "engine/window_seams.h"
+
+namespace engine {
+
+struct ComparedPlan {
+  int listRow;           // ComboBox1's row
+  std::string listText;  // "[데이터 중심] Data 슬림형"
+  std::string name;      // the list text without its group: "Data 슬림형"
+  Fee fee;
+  // One text per column of kComparisonColumns: the name; the basic charge,
+  // voice charge, data charge and total as the fee detail shows them, or
+  // kOverflowedCell where that figure overflowed; kLowestTotalNote or "".
+  std::array<std::string, 6> cells;
+  bool cheapest;  // its total ties for the lowest (exactly)
+  std::vector<ChartPoint> line;  // its total over the chart's axis; empty if that overflows
+};
+
+struct PlanComparison {
+  // The calculator's own message (kTalkTimeWarning or kDataAmountWarning)
+  // when an entry is not a number; everything below is then empty.
+  std::string problem;
+  Usage usage;
+  std::vector<ComparedPlan> plans;  // in list order, without the separator row
+  // Names the cheapest plan(s) and the total; when the chosen plan is another,
+  // also what the cheapest saves a month.
+  std::string summary;
+  std::vector<Crossing> crossings;  // positions index `plans`
+  double chartEnd = 0;              // the amount axis runs from 0 to here
+  // In words: the cheapest plan at the typed amount and where the cheapest changes.
+  std::string chartDescription;
+};
+
+// Compares the plans for the entries and unit of the main window; `chosen`
+// is the plan in force (CurrentPlan), matched to its row by its rates.
+PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& separators,
+                            const TRatePlan& chosen);
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/plan_comparison.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/texts.h"
+#include "recording_window.h"
+
+namespace {
+
+using engine::Entry;
+using engine::PlanComparison;
+using engine::PlanTable;
+using engine::TRatePlan;
+
+enum class Unit { Packets, Kilobytes, Megabytes };
+
+using Cells = std::array<std::string, 6>;
+
+class PlanComparisonTest : public ::testing::Test {
+ protected:
+  PlanComparison Compare(std::string hours, std::string minutes, std::string seconds,
+                         std::string amount, Unit unit = Unit::Packets, TRatePlan chosen = {}) {
+    window.entries = {{Entry::Edit1, hours},
+                      {Entry::Edit2, minutes},
+                      {Entry::Edit3, seconds},
+                      {Entry::Edit4, amount}};
+    window.packetsChecked = unit == Unit::Packets;
+    window.kilobytesChecked = unit == Unit::Kilobytes;
+    PlanComparison comparison = engine::ComparePlans(window, window.separators, chosen);
+    EXPECT_TRUE(window.log.empty()) << "the comparison writes no label and shows no warning";
+    return comparison;
+  }
+  static std::vector<Cells> CellsOf(const PlanComparison& comparison) {
+    std::vector<Cells> cells;
+    for (const auto& plan : comparison.plans) cells.push_back(plan.cells);
+    return cells;
+  }
+
+  RecordingWindow window;
+};
+
+TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
+  // 180 call units and 20,000 packets; Data 슬림형 chosen.
+  const PlanComparison comparison = Compare("0", "30", "0", "20000", Unit::Packets,
+                                            PlanTable[0].rates);
+  ASSERT_EQ(comparison.plans.size(), 6u);
+  const int rows[] = {0, 1, 2, 4, 5, 6};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(comparison.plans[i].listRow, rows[i]);
+    EXPECT_EQ(comparison.plans[i].listText, PlanTable[rows[i]].text);
+  }
+  const std::vector<Cells> expected = {
+      {"Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원", ""},
+      {"Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", ""},
+      {"Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원", ""},
+      {"Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원", "40,200.00원", ""},
+      {"Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원", "29,170.00원", "최저"},
+      {"Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원", ""},
+  };
+  EXPECT_EQ(CellsOf(comparison), expected);
+  EXPECT_TRUE(comparison.plans[4].cheapest);
+  EXPECT_EQ(comparison.plans[1].fee.total, 32700);
+  EXPECT_EQ(comparison.summary,
+            "가장 싼 요금제는 Data 레귤러 플러스 (29,170.00원)입니다. "
+            "지금 고른 Data 슬림형보다 한 달에 20,030.00원 아낍니다.");
+  EXPECT_TRUE(comparison.problem.empty());
+  EXPECT_EQ(comparison.chartEnd, 100000);
+  ASSERT_EQ(comparison.plans[5].line.size(), 3u);  // the six lines come from TotalLineCorners
+  EXPECT_EQ(comparison.plans[5].line[2].total, 54240);
+}
+
+// What a screen reader says of the chart: the cheapest at the typed amount,
+// then the cheapest along the amount axis from zero.
+TEST_F(PlanComparisonTest, TheChartIsDescribedInWords) {
+  struct DescriptionCase {
+    const char* name;
+    const char *hours, *amount;
+    Unit unit;
+    std::string description;
+  };
+  const DescriptionCase cases[] = {
+      // 180 call units: 라이트 플러스 at 18,600 to 2,000 packets, then 1.2 a
+      // packet, meets 레귤러 플러스's 25,420 at 2,000 + 6,820 / 1.2; that, from
+      // 15,000 packets at 0.75, meets 레귤러's 33,700 at 15,000 + 8,280 / 0.75;
+      // 레귤러, from 30,000, meets 프리미엄's 45,240 at 30,000 + 11,540 / 0.75.
+      {"half an hour", "0.5", "20000", Unit::Packets,
+       "20,000 패킷에서 가장 싼 요금제는 Data 레귤러 플러스입니다. 가장 싼 요금제는 "
+       "0 패킷부터 Data 라이트 플러스, 7,683.33 패킷부터 Data 레귤러 플러스, "
+       "26,040 패킷부터 Data 레귤러, 45,386.67 패킷부터 Data 프리미엄입니다."},
+      {"no change", "100", "0", Unit::Kilobytes,
+       "0 KB에서 가장 싼 요금제는 Data 프리미엄입니다. "
+       "데이터 사용량이 늘어도 가장 싼 요금제는 바뀌지 않습니다."},
+      {"in KB", "0", "2.5", Unit::Kilobytes,
+       "2.5 KB에서 가장 싼 요금제는 Data 슬림형입니다. 가장 싼 요금제는 "
+       "0 KB부터 Data 슬림형, 2,500 KB부터 Data 라이트, 10,416.67 KB부터 Data 레귤러, "
+       "28,333.33 KB부터 Data 프리미엄입니다."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Compare(c.hours, "0", "0", c.amount, c.unit).chartDescription, c.description);
+  }
+}
+
+// Made-up separators of several bytes, so that no default can pass.
+TEST_F(PlanComparisonTest, AmountsAndTotalsUseTheUsersSeparators) {
+  window.separators = {"\u202f", "·"};
+  const PlanComparison comparison = Compare("0", "0", "0", "1·5", Unit::Megabytes);
+  EXPECT_EQ(comparison.plans[0].cells[4], "12\u202f108·00원");
+  EXPECT_EQ(comparison.summary, "가장 싼 요금제는 Data 슬림형 (12\u202f108·00원)입니다.");
+  EXPECT_EQ(comparison.chartDescription,
+            "1·5 MB에서 가장 싼 요금제는 Data 슬림형입니다. 가장 싼 요금제는 0 MB부터 Data 슬림형, "
+            "2·44 MB부터 Data 라이트, 10·17 MB부터 Data 레귤러, 27·67 MB부터 Data 프리미엄입니다.");
+}
+
+// At 5,000 packets without talk Data 슬림형 (7,500 + 7,500) and Data 라이트
+// (15,000, all free) cost the same.
+TEST_F(PlanComparisonTest, EveryPlanTyingForTheLowestTotalIsMarked) {
+  const PlanComparison comparison = Compare("0", "0", "0", "5000");
+  std::vector<std::string> notes;
+  for (const auto& plan : comparison.plans) notes.push_back(plan.cells[5]);
+  EXPECT_EQ(notes, (std::vector<std::string>{"최저", "최저", "", "", "", ""}));
+  EXPECT_EQ(comparison.summary, "가장 싼 요금제는 Data 슬림형, Data 라이트 (15,000.00원)입니다.");
+}
+
+TEST_F(PlanComparisonTest, TheSavingIsSaidOnlyForAChosenPlanThatIsNotTheCheapest) {
+  struct SummaryCase {
+    const char* name;
+    TRatePlan chosen;
+    std::string summary;
+  };
+  const std::string cheapest = "가장 싼 요금제는 Data 슬림형, Data 라이트 (15,000.00원)입니다.";
+  const SummaryCase cases[] = {
+      {"no plan chosen", {}, cheapest},
+      {"one of the cheapest", PlanTable[1].rates, cheapest},
+      {"the separator row", PlanTable[3].rates, cheapest},
+      {"a dearer plan", PlanTable[6].rates,
+       cheapest + " 지금 고른 Data 프리미엄보다 한 달에 27,000.00원 아낍니다."},
+      {"a plan sharing the basic charge of a cheapest one", PlanTable[4].rates,
+       cheapest + " 지금 고른 Data 라이트 플러스보다 한 달에 3,600.00원 아낍니다."},
+      {"rates of no row", {42000, 0.45, 18, 0}, cheapest},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Compare("0", "0", "0", "5000", Unit::Packets, c.chosen).summary, c.summary);
+  }
+}
+
+TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
+  struct OverflowCase {
+    const char *name, *hours, *amount;
+    Unit unit;
+    std::vector<Cells> cells;
+    std::string summary;
+  };
+  const OverflowCase cases[] = {
+      // 1.2 and 1.5 a packet overflow; 0.75 and 0.45 do not.
+      {"the dearer packets", "0", "1.5e308", Unit::Packets,
+       {{"Data 슬림형", "7,500.00원", "0.00원", "—", "—", ""},
+        {"Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
+        {"Data 레귤러", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
+        {"Data 라이트 플러스", "15,000.00원", "0.00원", "—", "—", ""},
+        {"Data 레귤러 플러스", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
+        {"Data 프리미엄", "42,000.00원", "0.00원", "6.75E307", "6.75E307", "최저"}},
+       "가장 싼 요금제는 Data 프리미엄 (6.75E307)입니다."},
+      // 7.2e306 call units: 65원 a unit overflows, 18 to 20원 do not.
+      {"the dearer call units", "2e304", "0", Unit::Packets,
+       {{"Data 슬림형", "7,500.00원", "—", "—", "—", ""},
+        {"Data 라이트", "15,000.00원", "—", "—", "—", ""},
+        {"Data 레귤러", "22,000.00원", "—", "—", "—", ""},
+        {"Data 라이트 플러스", "15,000.00원", "1.44E308", "0원", "1.44E308", ""},
+        {"Data 레귤러 플러스", "22,000.00원", "1.368E308", "0원", "1.368E308", ""},
+        {"Data 프리미엄", "42,000.00원", "1.296E308", "0원", "1.296E308", "최저"}},
+       "가장 싼 요금제는 Data 프리미엄 (1.296E308)입니다."},
+      {"packets of every plan", "0", "1e308", Unit::Megabytes,
+       {{"Data 슬림형", "7,500.00원", "0.00원", "—", "—", ""},
+        {"Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
+        {"Data 레귤러", "22,000.00원", "0.00원", "—", "—", ""},
+        {"Data 라이트 플러스", "15,000.00원", "0.00원", "—", "—", ""},
+        {"Data 레귤러 플러스", "22,000.00원", "0.00원", "—", "—", ""},
+        {"Data 프리미엄", "42,000.00원", "0.00원", "—", "—", ""}},
+       "총 사용료가 너무 커서 요금제를 비교할 수 없습니다."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlanComparison comparison =
+        Compare(c.hours, "0", "0", c.amount, c.unit, PlanTable[0].rates);
+    EXPECT_EQ(CellsOf(comparison), c.cells);
+    EXPECT_EQ(comparison.summary, c.summary);
+  }
+}
+
+TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndNoFigures) {
+  struct ProblemCase {
+    const char *hours, *minutes, *amount;
+    std::string_view problem;
+  };
+  const ProblemCase cases[] = {
+      {"", "0", "0", engine::kTalkTimeWarning},
+      {"0", "1,000", "0", engine::kTalkTimeWarning},
+      {"0", "0", "1 MB", engine::kDataAmountWarning},
+      {"0", "0", "1e400", engine::kDataAmountWarning},
+      {"x", "0", "x", engine::kTalkTimeWarning},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.hours) + "|" + c.minutes + "|" + c.amount);
+    const PlanComparison comparison = Compare(c.hours, c.minutes, "0", c.amount);
+    EXPECT_EQ(comparison.problem, c.problem);
+    EXPECT_TRUE(comparison.plans.empty());
+    EXPECT_TRUE(comparison.crossings.empty());
+    EXPECT_TRUE(comparison.summary.empty());
+    EXPECT_TRUE(comparison.chartDescription.empty());
+  }
+}
+
+}  // namespace
