@@ -2,12 +2,17 @@
 // texts and a unit choice through the engine with a recording window. The
 // labels written are always a prefix of the fixed order, each in its display
 // pattern; the only warnings are the calculator's own and the only error is
-// the overflow.
+// the overflow. The plan comparison, on the same entries, never warns and
+// agrees with the fee detail.
 #include <array>
+#include <cmath>
+#include <map>
 #include <regex>
 
 #include "engine/calculate.h"
+#include "engine/plan_comparison.h"
 #include "engine/rate_plan.h"
+#include "engine/texts.h"
 #include "fuzz_check.h"
 #include "recording_window.h"
 
@@ -32,6 +37,49 @@ const std::array<std::string, 3> kWarnings = {
     "warning 경고: 요금제를 정확히 선택하세요",
     "warning 오류: 입력오류:\n음성 사용시간에 숫자만 입력하세요",
     "warning 오류: 입력오류:\n데이터 사용량에 숫자만 입력하세요"};
+
+// The comparison reads the same entries: it gives the calculator's message
+// where the calculation warned, and for the chosen plan the detail's texts.
+void CheckComparisonAgrees(RecordingWindow& window, bool completed, bool overflowed) {
+  const std::vector<std::string> log = window.log;
+  const engine::PlanComparison comparison =
+      engine::ComparePlans(window, window.separators, engine::CurrentPlan);
+  FUZZ_CHECK(window.log == log, "the comparison wrote a label or warned");
+  if (!completed && !overflowed) {
+    if (log.back() == kWarnings[0]) return;  // no plan chosen
+    const std::string message = log.back().substr(log.back().find(": ") + 2);
+    FUZZ_CHECK(comparison.problem == message, "comparison says '%s'", comparison.problem.c_str());
+    return;
+  }
+  // An overflow in the call units or the voice charge (at most two labels
+  // written) ends the calculation before it reads the data amount; the
+  // comparison reads every entry first.
+  const bool overflowedBeforeTheAmount = overflowed && log.size() < 3;
+  if (overflowedBeforeTheAmount && comparison.problem == engine::kDataAmountWarning) return;
+  FUZZ_CHECK(comparison.problem.empty() && comparison.plans.size() == 6, "no comparison");
+  FUZZ_CHECK(comparison.chartEnd > 0 && std::isfinite(comparison.chartEnd), "chart end %g",
+             comparison.chartEnd);
+  std::map<std::string, std::string> detail;
+  for (const std::string& line : log) {
+    detail[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+  }
+  for (const engine::ComparedPlan& plan : comparison.plans) {
+    for (const engine::ChartPoint& point : plan.line) {
+      FUZZ_CHECK(std::isfinite(point.total), "%s: total %g", plan.name.c_str(), point.total);
+    }
+    if (!(engine::PlanTable[plan.listRow].rates == engine::CurrentPlan)) continue;
+    if (overflowed) {
+      FUZZ_CHECK(plan.cells[4] == "—", "overflowed total shows '%s'", plan.cells[4].c_str());
+      continue;
+    }
+    const std::array<std::string, 4> shown = {detail["dbasiclabel"], detail["dvoicelabel"],
+                                              detail["ddatalabel"], detail["dtotallabel"]};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      FUZZ_CHECK(plan.cells[i + 1] == shown[i], "'%s' in the comparison, '%s' in the detail",
+                 plan.cells[i + 1].c_str(), shown[i].c_str());
+    }
+  }
+}
 
 }  // namespace
 
@@ -77,5 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(completed || overflowed ||
                  (!window.log.empty() && window.log.back().starts_with("warning ")),
              "stopped after %zu labels with neither warning nor error", written);
+  CheckComparisonAgrees(window, completed, overflowed);
   return 0;
 }
