@@ -1,7 +1,7 @@
 // The engine's hot paths beside what a C++ developer would otherwise use:
 // rendering against snprintf("%'.2f") under a grouping locale and against
 // std::to_chars alone (the digits must be made somehow), reading against
-// std::from_chars, and one whole calculation.
+// std::from_chars, one whole calculation and one plan comparison.
 #include <benchmark/benchmark.h>
 #include <locale.h>
 
@@ -12,6 +12,7 @@
 
 #include "engine/calculate.h"
 #include "engine/number_format.h"
+#include "engine/plan_comparison.h"
 #include "engine/rate_plan.h"
 #include "recording_window.h"
 
@@ -105,5 +106,19 @@ void Calculate(benchmark::State& state) {
   }
 }
 BENCHMARK(Calculate);
+
+// What the plan comparison redoes on every keystroke while it is open.
+void ComparePlans(benchmark::State& state) {
+  RecordingWindow window;
+  window.entries = {{engine::Entry::Edit1, "0"},
+                    {engine::Entry::Edit2, "30"},
+                    {engine::Entry::Edit3, "0"},
+                    {engine::Entry::Edit4, "20000"}};
+  const engine::TRatePlan chosen = engine::PlanTable[0].rates;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::ComparePlans(window, window.separators, chosen));
+  }
+}
+BENCHMARK(ComparePlans);
 
 }  // namespace
