@@ -60,4 +60,9 @@ std::string_view AmountPattern(DataUnit unit) {
   return kPatterns[static_cast<std::size_t>(unit)];
 }
 
+std::string_view UnitWord(DataUnit unit) {
+  const std::string_view pattern = AmountPattern(unit);
+  return pattern.substr(pattern.rfind(' ') + 1);
+}
+
 }  // namespace engine

@@ -31,4 +31,7 @@ std::vector<ChartPoint> TotalLineCorners(const TRatePlan& plan, const Usage& usa
 // The pattern for an amount in `unit`, with the unit word: "#,##0.## 패킷", "… KB", "… MB".
 std::string_view AmountPattern(DataUnit unit);
 
+// The unit word alone, as AmountPattern writes it: "패킷", "KB" or "MB".
+std::string_view UnitWord(DataUnit unit);
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/auto_size_label.h"
+#include "ui/comparison_loader.h"
 #include "ui/utf8.h"
 
 namespace ui {
@@ -36,6 +37,7 @@ TForm1::TForm1() : TForm(Spec()), XPMenu1(new FlatStyle(FlatLook(), this)) {
   RadioButton2 = Find<QRadioButton>("RadioButton2");
   BitBtn1 = Find<QPushButton>("BitBtn1");
   Button1 = Find<QPushButton>("Button1");
+  Button2 = Find<QPushButton>("Button2");
 
   for (const engine::PlanRow& row : engine::PlanTable) ComboBox1->addItem(FromUtf8(row.text));
   ComboBox1->setCurrentIndex(-1);
@@ -51,6 +53,15 @@ void TForm1::ConnectHandlers() {
   connect(ComboBox1, &QComboBox::activated, this, Guarded([this] { ComboBox1Change(); }));
   connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { UsageChanged(); });
+  }
+  for (QRadioButton* radio : findChildren<QRadioButton*>()) {
+    connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+      if (checked) UsageChanged();
+    });
+  }
   focusWatch_ = connect(Application, &QApplication::focusChanged, this,
                         [this](QWidget*, QWidget* to) { FocusMoved(to); });
 }
@@ -83,7 +94,10 @@ void TForm1::SetLabelText(engine::ValueLabel label, std::string_view text) {
   Find<AutoSizeLabel>(engine::ControlName(label))->SetCaption(FromUtf8(text));
 }
 
-void TForm1::ComboBox1Change() { engine::SelectPlan(ComboBox1->currentIndex(), Seams()); }
+void TForm1::ComboBox1Change() {
+  engine::SelectPlan(ComboBox1->currentIndex(), Seams());
+  UsageChanged();
+}
 
 void TForm1::BitBtn1Click() { engine::Calculate(Seams()); }
 
@@ -91,6 +105,24 @@ void TForm1::Button1Click() {
   Form2->show();
   Form2->raise();
   Form2->activateWindow();
+}
+
+void TForm1::Button2Click() {
+  if (!Form3) Form3.reset(LoadComparisonMaker()(*this));
+  Form3->Open();
+}
+
+void TForm1::UsageChanged() {
+  if (Form3 && Form3->Window().isVisible()) Form3->Refresh();
+}
+
+const engine::Separators& TForm1::NumberSeparators() const { return Application->Separators(); }
+
+const engine::TRatePlan& TForm1::ChosenPlan() const { return engine::CurrentPlan; }
+
+void TForm1::ChoosePlan(int row) {
+  ComboBox1->setCurrentIndex(row);
+  Application->Guard([this] { ComboBox1Change(); });
 }
 
 void TForm1::Edit1Exit() { RefillEmpty(*Edit1); }

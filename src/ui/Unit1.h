@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 #include "engine/window_seams.h"
+#include "ui/comparison_host.h"
 #include "ui/flat_style.h"
 #include "ui/form.h"
 
 namespace ui {
 
-class TForm1 : public TForm, public engine::MainWindowFields {
+class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonHost {
  public:
   TForm1();
   ~TForm1() override;
@@ -24,10 +27,17 @@ class TForm1 : public TForm, public engine::MainWindowFields {
   bool IsChecked(engine::UnitButton button) const override;
   void SetLabelText(engine::ValueLabel label, std::string_view text) override;
 
+  // ComparisonHost
+  const engine::MainWindowFields& Fields() const override { return *this; }
+  const engine::Separators& NumberSeparators() const override;
+  const engine::TRatePlan& ChosenPlan() const override;
+  void ChoosePlan(int row) override;
+
   // Handlers.
   void ComboBox1Change();
   void BitBtn1Click();
   void Button1Click();
+  void Button2Click();
   void Edit1Exit();
   void Edit2Exit();
   void Edit3Exit();
@@ -43,6 +53,8 @@ class TForm1 : public TForm, public engine::MainWindowFields {
   // Runs the Exit handler of the entry field that had the focus in this
   // window when another control of it takes the focus.
   void FocusMoved(QWidget* to);
+  // The comparison follows the entries, the unit and the plan while it shows.
+  void UsageChanged();
 
   FlatStyle* XPMenu1;  // owned by the application, whose style it is
   QComboBox* ComboBox1;
@@ -54,6 +66,8 @@ class TForm1 : public TForm, public engine::MainWindowFields {
   QRadioButton* RadioButton2;
   QPushButton* BitBtn1;
   QPushButton* Button1;
+  QPushButton* Button2;
+  std::unique_ptr<ComparisonWindow> Form3;  // made the first time it is asked for
   QWidget* focused_ = nullptr;  // the control of this window that had the focus last
   QMetaObject::Connection focusWatch_;
 };

@@ -90,6 +90,8 @@ constexpr ControlSpec kForm1Layout[] = {
     {.kind = K::Panel, .name = "Panel4", .parent = "Panel3", .place = {1, 1, 163, 20},
      .text = "상세 요금 내역", .bold = true, .textColor = kWhite, .background = kHeadingBlue},
     {.kind = K::Button, .name = "Button1", .place = {272, 142, 75, 19}, .text = "제작자 소개"},
+    // Last in the focus order; in free space under the KB button, left of the detail.
+    {.kind = K::Button, .name = "Button2", .place = {290, 181, 75, 19}, .text = "요금제 비교"},
     {.kind = K::Panel, .name = "Panel5", .place = {0, 236, 538, 17},
      .text = "PDA 요금 계산기 팀이 만들었습니다", .textColor = kWhite, .background = kBlack},
 };

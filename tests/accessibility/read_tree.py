@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Reads the calculator's windows as a screen reader does, over AT-SPI, and
 checks what it hears: every input control named, every value label carrying
-its figure as its name and what it is as its description.
+its figure as its name and what it is as its description; then it presses
+요금제 비교 and reads the comparison as a table with column headers and
+readable cells, and the chart's description in words.
 
     read_tree.py PROGRAM
 Run inside a D-Bus session with an X display; starts PROGRAM itself."""
@@ -21,6 +23,7 @@ EXPECTED_NAMES = {
     ("text", "데이터 사용 량"),
     ("push button", "계산"),
     ("push button", "제작자 소개"),
+    ("push button", "요금제 비교"),
     ("radio button", "패킷 (512 Byte)"),
     ("radio button", "KB(1,024 Byte)"),
     ("radio button", "MB (1,048,576 Byte)"),
@@ -59,6 +62,48 @@ def walk(node):
             yield from walk(child)
 
 
+COMPARISON_HEADERS = ["요금제", "기본료", "음성 통화료", "데이터 사용", "총 사용료", "비고"]
+
+
+def find(app, role, name=None, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        for node in walk(app):
+            if node.getRoleName() == role and (name is None or node.name == name):
+                return node
+        time.sleep(0.2)
+    return None
+
+
+def read_comparison(app):
+    """Presses 요금제 비교 and returns what is missing from the comparison."""
+    button = find(app, "push button", "요금제 비교")
+    if button is None:
+        return ["the comparison button"]
+    actions = button.queryAction()
+    actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
+    table_node = find(app, "table")
+    if table_node is None:
+        return ["the comparison table"]
+    table = table_node.queryTable()
+    missing = []
+    headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+    if headers != COMPARISON_HEADERS:
+        missing.append(f"column headers {COMPARISON_HEADERS}, heard {headers}")
+    if table.nRows != 6:
+        missing.append(f"six plan rows, heard {table.nRows}")
+    first = [table.getAccessibleAt(0, c).name for c in range(table.nColumns)]
+    if first[:2] != ["[데이터 중심] Data 슬림형", "7,500.00원"]:
+        missing.append(f"the first row's cells, heard {first}")
+    chart = find(app, "chart") or next(
+        (n for n in walk(app) if n.name == "요금제별 총 사용료 그래프"), None)
+    if chart is None:
+        missing.append("the chart")
+    elif "가장 싼 요금제" not in chart.description:
+        missing.append(f"the chart's description, heard {chart.description!r}")
+    return missing
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=env)
@@ -71,6 +116,7 @@ def main():
         names = {(role, name) for role, name, _ in heard}
         figures = {(name, description) for _, name, description in heard if description}
         missing = sorted(EXPECTED_NAMES - names) + sorted(EXPECTED_FIGURES - figures)
+        missing += read_comparison(app)
         for item in missing:
             print("not heard:", item)
         print(f"{len(heard)} accessible objects read, {len(missing)} expected ones missing")

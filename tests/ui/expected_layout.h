@@ -26,7 +26,7 @@ struct Place {
 using A = Anchor;
 inline constexpr QRgb kRed = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0x0080FF;
 
-inline constexpr std::array<Place, 46> kMainWindow{{
+inline constexpr std::array<Place, 47> kMainWindow{{
     {"Bevel1", "", {0, 41, 538, 4}},
     {"Label3", "", {12, 78, 52, 12}, A::LeftEdge},
     {"basiclabel", "", {72, 78, 18, 12}, A::LeftEdge},
@@ -72,6 +72,7 @@ inline constexpr std::array<Place, 46> kMainWindow{{
     {"Panel2", "Panel3", {1, 121, 163, 20}, A::Box, true, kWhite, kBlue},
     {"Panel4", "Panel3", {1, 1, 163, 20}, A::Box, true, kWhite, kBlue},
     {"Button1", "", {272, 142, 75, 19}},
+    {"Button2", "", {290, 181, 75, 19}},  // 요금제 비교, beside the design's controls
     {"Panel5", "", {0, 236, 538, 17}, A::Box, false, kWhite, kBlack},
 }};
 

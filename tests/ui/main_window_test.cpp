@@ -156,10 +156,10 @@ class MainWindowTest : public WindowTest {
 
   // Also early: no unit button has had the focus yet.
   void freshWindowEntersTheUnitGroupAtTheCheckedButton() {
-    QCOMPARE(FocusPath(PlanList(), Qt::ShiftModifier, 4),
-             QStringList({"Button1", "BitBtn1", "RadioButton1", "Edit4"}));
-    QCOMPARE(FocusPath(Edit("Edit4"), Qt::NoModifier, 3),
-             QStringList({"RadioButton1", "BitBtn1", "Button1"}));
+    QCOMPARE(FocusPath(PlanList(), Qt::ShiftModifier, 5),
+             QStringList({"Button2", "Button1", "BitBtn1", "RadioButton1", "Edit4"}));
+    QCOMPARE(FocusPath(Edit("Edit4"), Qt::NoModifier, 4),
+             QStringList({"RadioButton1", "BitBtn1", "Button1", "Button2"}));
   }
 
   void focusOrderFollowsTheWindow_data() {
@@ -167,8 +167,8 @@ class MainWindowTest : public WindowTest {
     QTest::addColumn<bool>("byProgram");
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QStringList>("path");
-    const QStringList forward{"Edit1", "Edit2", "Edit3", "Edit4", "", "BitBtn1", "Button1",
-                              "ComboBox1"};
+    const QStringList forward{"Edit1",   "Edit2",   "Edit3",   "Edit4",    "",
+                              "BitBtn1", "Button1", "Button2", "ComboBox1"};
     const std::pair<const char*, bool> changes[] = {
         {"RadioButton2", false}, {"RadioButton3", false}, {"RadioButton3", true},
         {"RadioButton1", false}};
@@ -199,7 +199,7 @@ class MainWindowTest : public WindowTest {
     } else {
       QTest::mouseClick(Radio(qPrintable(checked)), Qt::LeftButton);
     }
-    QCOMPARE(FocusPath(PlanList(), backwards ? Qt::ShiftModifier : Qt::NoModifier, 8), path);
+    QCOMPARE(FocusPath(PlanList(), backwards ? Qt::ShiftModifier : Qt::NoModifier, 9), path);
   }
 
   void arrowKeysMoveInsideTheUnitGroup() {

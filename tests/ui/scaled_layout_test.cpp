@@ -134,6 +134,24 @@ class ScaledLayoutTest : public WindowTest {
     }
   }
 
+  // The comparison button lies in free space, whatever the large total shows.
+  void compareButtonOverlapsNothing() {
+    auto* button = Form1->Find<QPushButton>("Button2");
+    auto* total = Form1->Find<ui::AutoSizeLabel>("Label12");
+    const QString shown = total->text();
+    for (const QString& text : {shown, QStringLiteral("-1.79769313486232E308"),
+                                QString::fromUtf8("-999,999,999,999,999,999.99원")}) {
+      total->SetCaption(text);
+      for (QWidget* control : Form1->findChildren<QWidget*>()) {
+        if (control == button || !control->isVisible()) continue;
+        const QRect place(control->mapTo(Form1, QPoint(0, 0)), control->size());
+        QVERIFY2(!place.intersects(button->geometry()),
+                 qPrintable(control->objectName() + u' ' + text));
+      }
+    }
+    total->SetCaption(shown);
+  }
+
   void aboutWindowCaptionsFit() {
     Form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));

@@ -1,0 +1,42 @@
+#pragma once
+// The plan comparison window: the six plans side by side for the usage typed
+// in the main window, the cheapest named, and a chart of each plan's total
+// against the data amount. It follows the main window's entries while it
+// shows, and choosing a row makes that plan current there.
+#include <QChartView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "engine/plan_comparison.h"
+#include "ui/comparison_host.h"
+#include "ui/form.h"
+
+namespace ui {
+
+class TForm3 : public TForm, public ComparisonWindow {
+ public:
+  explicit TForm3(ComparisonHost& host);
+
+  static const FormSpec& Spec();
+
+  // ComparisonWindow
+  void Open() override;
+  void Refresh() override;
+  QWidget& Window() override { return *this; }
+
+  // Handlers.
+  void TableActivated(int row);
+  void CopyTable();
+
+ private:
+  void ShowPlans(const engine::PlanComparison& comparison);
+  void ShowProblem(const engine::PlanComparison& comparison);
+
+  ComparisonHost& host_;
+  QTableWidget* Table;
+  QLabel* Summary;
+  QChartView* Chart;
+  std::vector<int> listRows_;  // the plan list's row of each table row
+};
+
+}  // namespace ui

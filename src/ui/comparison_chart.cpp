@@ -1,0 +1,112 @@
+#include "ui/comparison_chart.h"
+
+#include <QCategoryAxis>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/texts.h"
+#include "ui/utf8.h"
+
+namespace ui {
+namespace {
+
+constexpr int kTicks = 5;
+
+// One colour per plan, told apart with the common forms of colour blindness
+// too; the mixed plans' lines are dashed.
+constexpr QRgb kPlanColours[] = {0x0072B2, 0xE69F00, 0x009E73, 0xD55E00, 0xCC79A7, 0x56B4E9};
+
+// The plans below the list's separator row mix data and voice.
+bool MixesVoice(const engine::ComparedPlan& plan) {
+  for (int row = 0; row < plan.listRow; ++row) {
+    if (!engine::PlanTable[static_cast<std::size_t>(row)].isPlan) return true;
+  }
+  return false;
+}
+
+QPen PlanPen(const engine::ComparedPlan& plan, std::size_t position) {
+  QPen pen(QColor(kPlanColours[position % std::size(kPlanColours)]), 2);
+  if (MixesVoice(plan)) pen.setStyle(Qt::DashLine);
+  return pen;
+}
+
+// A step of 1, 2, 2.5 or 5 times a power of ten that splits [0, end] into
+// about kTicks parts.
+double TickStep(double end) {
+  const double rough = end / kTicks;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+    if (factor * power >= rough) return factor * power;
+  }
+  return 10 * power;
+}
+
+// An axis from 0 to a round figure at or past `end`, its labels rendered as
+// the program renders amounts.
+QCategoryAxis* RoundAxis(double end, std::string_view pattern, const QString& title,
+                         const engine::Separators& separators) {
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setTitleText(title);
+  const double step = TickStep(end > 0 ? end : 1);
+  const int ticks = static_cast<int>(std::ceil(end / step - 1e-9));
+  for (int tick = 0; tick <= std::max(ticks, 1); ++tick) {
+    const double value = tick * step;
+    axis->append(FromUtf8(engine::FormatNumber(pattern, value, separators)), value);
+  }
+  axis->setRange(0, std::max(ticks, 1) * step);
+  return axis;
+}
+
+}  // namespace
+
+void ClearTotals(QChart& chart) {
+  chart.removeAllSeries();
+  for (QAbstractAxis* axis : chart.axes()) {
+    chart.removeAxis(axis);
+    delete axis;
+  }
+}
+
+void ShowTotals(QChart& chart, const engine::PlanComparison& comparison,
+                const engine::Separators& separators) {
+  ClearTotals(chart);
+  double highest = 0;
+  for (const engine::ComparedPlan& plan : comparison.plans) {
+    for (const engine::ChartPoint& point : plan.line) highest = std::max(highest, point.total);
+  }
+  const engine::DataUnit unit = comparison.usage.unit;
+  const QString unitWord = FromUtf8(engine::UnitWord(unit));
+  QCategoryAxis* amounts =
+      RoundAxis(comparison.chartEnd, engine::AmountPattern(unit),
+                FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unitWord + u')', separators);
+  QCategoryAxis* totals =
+      RoundAxis(highest, engine::kWonPattern, FromUtf8(kTotalAxisTitle), separators);
+  chart.addAxis(amounts, Qt::AlignBottom);
+  chart.addAxis(totals, Qt::AlignLeft);
+
+  auto attach = [&](QLineSeries* series) {
+    chart.addSeries(series);
+    series->attachAxis(amounts);
+    series->attachAxis(totals);
+  };
+  for (std::size_t position = 0; position < comparison.plans.size(); ++position) {
+    const engine::ComparedPlan& plan = comparison.plans[position];
+    auto* line = new QLineSeries;
+    line->setName(FromUtf8(plan.name));
+    line->setPen(PlanPen(plan, position));
+    for (const engine::ChartPoint& point : plan.line) line->append(point.amount, point.total);
+    attach(line);
+  }
+  // The marker at the amount typed: drawn, but not a plan of the legend.
+  auto* marker = new QLineSeries;
+  marker->append(comparison.usage.amount, 0);
+  marker->append(comparison.usage.amount, totals->max());
+  marker->setPen(QPen(chart.palette().color(QPalette::WindowText), 1, Qt::DashLine));
+  attach(marker);
+  for (QLegendMarker* legend : chart.legend()->markers(marker)) legend->setVisible(false);
+}
+
+}  // namespace ui

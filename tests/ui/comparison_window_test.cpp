@@ -1,0 +1,251 @@
+// The plan comparison window, opened from the main window and driven with
+// keys and clicks: its table, sentence and chart follow what is typed in the
+// main window, bad entries show inline without a box, a row chosen becomes
+// the main window's plan, and Ctrl+C copies the table.
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+
+#include "ui/Unit3.h"
+#include "ui/comparison_loader.h"
+#include "ui_test_main.h"
+
+using ui::Form1;
+
+namespace {
+
+ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
+
+ui::TForm3* Comparison() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
+  }
+  return nullptr;
+}
+QTableWidget* Table() { return Comparison()->findChild<QTableWidget*>(); }
+QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
+QPushButton* CompareButton() { return Form1->Find<QPushButton>("Button2"); }
+QLineEdit* Edit(const char* name) { return Form1->Find<QLineEdit>(name); }
+
+void Retype(QLineEdit* edit, const QString& text) {
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, text);
+}
+
+// The usage of the design's example: half an hour and 20,000 packets, on
+// Data 라이트 (list row 1).
+void TypeTheExample() {
+  auto* list = Form1->Find<QComboBox>("ComboBox1");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Home);
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->currentIndex(), 1);
+  Retype(Edit("Edit1"), "0");
+  Retype(Edit("Edit2"), "30");
+  Retype(Edit("Edit3"), "0");
+  Retype(Edit("Edit4"), "20000");
+  QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+}
+
+QStringList Row(int row) {
+  QStringList cells;
+  for (int column = 0; column < Table()->columnCount(); ++column) {
+    cells << (Table()->item(row, column) ? Table()->item(row, column)->text() : QString());
+  }
+  return cells;
+}
+
+QStringList Utf8List(std::initializer_list<const char*> texts) {
+  QStringList list;
+  for (const char* text : texts) list << Utf8(text);
+  return list;
+}
+
+QPoint CentredOnScreen(const QWidget* window) {
+  const QRect desktop = window->screen()->geometry();
+  const QSize outer = window->frameGeometry().size();
+  return {(desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2};
+}
+
+}  // namespace
+
+class ComparisonWindowTest : public WindowTest {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ui::UseComparisonMaker(&MakeComparison);
+    QVERIFY(ShowMainWindow());
+    TypeTheExample();
+  }
+
+  void init() {
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  // Tab reaches the button last; Enter on it opens the window, centred.
+  void opensByTabAndEnterCentred() {
+    QVERIFY(Comparison() == nullptr);
+    Form1->Find<QPushButton>("Button1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), CompareButton());
+    QTest::keyClick(CompareButton(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "ComboBox1");
+    CompareButton()->setFocus();
+    QTest::keyClick(CompareButton(), Qt::Key_Return);
+    QVERIFY(Comparison() != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
+    QCOMPARE(Comparison()->windowTitle(), Utf8("요금제 비교"));
+    QCOMPARE(Comparison()->frameGeometry().topLeft(), CentredOnScreen(Comparison()));
+    QVERIFY(Comparison()->minimumSize() != Comparison()->maximumSize());  // resizable
+  }
+
+  void enterElsewhereStillCalculates() {
+    Edit("Edit4")->setFocus();
+    QTest::keyClick(Edit("Edit4"), Qt::Key_Return);
+    QCOMPARE(Form1->Find<QLabel>("dtotallabel")->text(), Utf8("32,700.00원"));
+  }
+
+  // Every plan's figures as the fee detail shows them; the cheapest marked and bold.
+  void tableShowsEveryPlanForTheUsage() {
+    QCOMPARE(Table()->rowCount(), 6);
+    QStringList headers;
+    for (int column = 0; column < Table()->columnCount(); ++column) {
+      headers << Table()->horizontalHeaderItem(column)->text();
+    }
+    QCOMPARE(headers, Utf8List({"요금제", "기본료", "음성 통화료", "데이터 사용", "총 사용료", "비고"}));
+    QCOMPARE(Row(0), Utf8List({"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원",
+                               "30,000.00원", "49,200.00원", ""}));
+    QCOMPARE(Row(1), Utf8List({"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원",
+                               "6,000.00원", "32,700.00원", ""}));
+    QCOMPARE(Row(2), Utf8List({"[데이터 중심] Data 레귤러", "22,000.00원", "11,700.00원", "0원",
+                               "33,700.00원", ""}));
+    QCOMPARE(Row(4), Utf8List({"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원",
+                               "3,420.00원", "3,750.00원", "29,170.00원", "최저"}));
+    for (int row = 0; row < 6; ++row) {
+      QCOMPARE(Table()->item(row, 4)->font().bold(), row == 4);
+    }
+    QVERIFY2(Sentence().contains(Utf8("Data 레귤러 플러스")), qPrintable(Sentence()));
+    QVERIFY2(Sentence().contains(Utf8("29,170.00원")), qPrintable(Sentence()));
+    QVERIFY2(Sentence().contains(Utf8("3,530.00원")), qPrintable(Sentence()));  // saved on 라이트
+  }
+
+  void chartDrawsEveryPlanAndSaysWhereTheCheapestChanges() {
+    auto* view = Comparison()->findChild<QChartView*>();
+    QStringList names;
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (!series->name().isEmpty()) names << series->name();
+    }
+    QCOMPARE(names, Utf8List({"Data 슬림형", "Data 라이트", "Data 레귤러", "Data 라이트 플러스",
+                              "Data 레귤러 플러스", "Data 프리미엄"}));
+    QVERIFY(!view->accessibleName().isEmpty());
+    const QString description = view->accessibleDescription();
+    QVERIFY2(description.contains(Utf8("Data 레귤러 플러스")), qPrintable(description));
+    QVERIFY2(description.contains(Utf8("패킷")), qPrintable(description));
+  }
+
+  void followsTheMainWindowLive() {
+    Retype(Edit("Edit4"), "0");
+    QCOMPARE(Row(0).at(3), Utf8("0원"));
+    QCOMPARE(Row(0).at(4), Utf8("19,200.00원"));
+    QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton3"), Qt::LeftButton);
+    Retype(Edit("Edit4"), "1");
+    QCOMPARE(Row(0).at(3), Utf8("3,072.00원"));  // 2,048 packets at 1.5원
+    QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    Retype(Edit("Edit4"), "20000");
+    QCOMPARE(Row(4).at(5), Utf8("최저"));
+  }
+
+  void entriesThatAreNotNumbersShowInline_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("talk time") << "Edit2" << Utf8(expected::kBadTalkTime.text);
+    QTest::addRow("data amount") << "Edit4" << Utf8(expected::kBadDataAmount.text);
+  }
+
+  // Typing never brings up a box (the test fails on one); the figures clear.
+  void entriesThatAreNotNumbersShowInline() {
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    const QString kept = Edit(qPrintable(field))->text();
+    Retype(Edit(qPrintable(field)), "x");
+    QCOMPARE(Sentence(), message);
+    QCOMPARE(Row(1), QStringList({Row(1).at(0), "", "", "", "", ""}));
+    Retype(Edit(qPrintable(field)), kept);
+    QCOMPARE(Row(4).at(5), Utf8("최저"));
+  }
+
+  void overflowingAmountShowsADash() {
+    QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton3"), Qt::LeftButton);
+    Retype(Edit("Edit4"), "1e308");
+    QCOMPARE(Row(0).mid(1, 4), Utf8List({"7,500.00원", "11,700.00원", "—", "—"}));
+    QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    Retype(Edit("Edit4"), "20000");
+  }
+
+  void choosingARowMakesItThePlan_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<int>("listRow");
+    QTest::addColumn<QString>("basic");
+    QTest::addRow("double-click") << 0 << false << 0 << Utf8("7,500원");
+    QTest::addRow("Enter") << 5 << true << 6 << Utf8("42,000원");
+  }
+
+  void choosingARowMakesItThePlan() {
+    QFETCH(int, row);
+    QFETCH(bool, byEnter);
+    QFETCH(int, listRow);
+    QFETCH(QString, basic);
+    Comparison()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    QWidget* cells = Table()->viewport();
+    const QPoint at = Table()->visualItemRect(Table()->item(row, 0)).center();
+    if (byEnter) {
+      QTest::mouseClick(cells, Qt::LeftButton, {}, at);
+      QTest::keyClick(Table(), Qt::Key_Return);
+    } else {  // a double click arrives as a click, then a second press
+      QTest::mouseClick(cells, Qt::LeftButton, {}, at);
+      QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(Form1->Find<QComboBox>("ComboBox1")->currentIndex(), listRow);
+    QCOMPARE(Form1->Find<QLabel>("basiclabel")->text(), basic);
+  }
+
+  void ctrlCCopiesTheTableForASpreadsheet() {
+    Comparison()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], Utf8("요금제\t기본료\t음성 통화료\t데이터 사용\t총 사용료\t비고"));
+    QCOMPARE(lines[5].split(u'\t'), Row(4));
+  }
+
+  void escapeHidesItAndItComesBackWhereLeft() {
+    Comparison()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    const QRect moved(30, 40, 700, 560);
+    Comparison()->setGeometry(moved);
+    QTest::keyClick(Comparison(), Qt::Key_Escape);
+    QVERIFY(!Comparison()->isVisible());
+    QTest::mouseClick(CompareButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
+    QCOMPARE(Comparison()->geometry(), moved);
+    QVERIFY(Comparison()->close());  // the close box hides it too
+    QVERIFY(!Comparison()->isVisible());
+    QVERIFY(Form1->isVisible());
+  }
+};
+
+UI_TEST_MAIN(ComparisonWindowTest)
+#include "comparison_window_test.moc"
