@@ -147,6 +147,9 @@ class ComparisonWindowTest : public WindowTest {
     }
     QCOMPARE(names, Utf8List({"Data 슬림형", "Data 라이트", "Data 레귤러", "Data 라이트 플러스",
                               "Data 레귤러 플러스", "Data 프리미엄"}));
+    QStringList titles;
+    for (QAbstractAxis* axis : view->chart()->axes()) titles << axis->titleText();
+    QCOMPARE(titles, Utf8List({"데이터 사용량 (패킷)", "총 사용료 (원)"}));
     QVERIFY(!view->accessibleName().isEmpty());
     const QString description = view->accessibleDescription();
     QVERIFY2(description.contains(Utf8("Data 레귤러 플러스")), qPrintable(description));

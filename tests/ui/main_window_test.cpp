@@ -17,6 +17,7 @@
 #include "expected_layout.h"
 #include "ui/auto_size_label.h"
 #include "ui/control_table.h"
+#include "ui/flat_style.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
@@ -507,6 +508,41 @@ class MainWindowTest : public WindowTest {
     const QColor expected =
         Mix(palette.color(QPalette::Highlight), palette.color(QPalette::Button), percent);
     QCOMPARE(ButtonFace(button, QStyle::State(state)).rgb(), expected.rgb());
+  }
+
+  // The faces follow the component's own settings, not fixed numbers: a
+  // look set to other levels and colours draws with those.
+  void flatFacesFollowTheirSettings() {
+    ui::FlatLookSettings settings = ui::TForm1::FlatLook();
+    settings.DimLevel = 45;
+    settings.Color = {.role = QPalette::Base};
+    settings.SelectColor = {.role = QPalette::Link};
+    settings.CheckedColor = {.role = QPalette::Text};
+    QWidget window;
+    auto* button = new QPushButton(&window);
+    ui::FlatStyle look(settings, &window);
+    const QPalette palette = button->palette();
+    const QColor rest = palette.color(QPalette::Base);
+    const QColor select = palette.color(QPalette::Link);
+    QCOMPARE(ButtonFace(button, QStyle::State_Enabled | QStyle::State_MouseOver, &look).rgb(),
+             Mix(select, rest, 45).rgb());
+    QCOMPARE(ButtonFace(button, QStyle::State_Enabled | QStyle::State_Sunken, &look).rgb(),
+             Mix(select, rest, 90).rgb());
+    settings.DimLevel = 60;  // pressed: twice the level, but never past the colour itself
+    ui::FlatStyle deep(settings, &window);
+    QCOMPARE(ButtonFace(button, QStyle::State_Enabled | QStyle::State_Sunken, &deep).rgb(),
+             select.rgb());
+
+    QStyleOptionButton radio;
+    radio.initFrom(button);
+    radio.rect = QRect(0, 0, 13, 13);
+    radio.state = QStyle::State_Enabled | QStyle::State_On;
+    QImage image(radio.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    look.drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, &painter, button);
+    painter.end();
+    QCOMPARE(image.pixelColor(6, 6).rgb(), palette.color(QPalette::Text).rgb());
   }
 
   void checkedRadioDotTakesTheHighlight() {

@@ -1,6 +1,7 @@
 // A bounded run of random key presses and clicks on the live main window:
 // typing all sorts of text, Tab and Enter, picking rows (the separator too),
-// the unit buttons, 계산 and 제작자 소개, one 1 MB paste. After every event
+// the unit buttons, 계산, 제작자 소개 and 요금제 비교 (whose window then follows
+// every event), one 1 MB paste. After every event
 // each value label shows a text of its display pattern, the talk-time fields
 // hold no more than their limits, and only the calculator's own warnings and
 // error have appeared. MONKEY_SEED and MONKEY_EVENTS replay or lengthen a run.
@@ -16,6 +17,8 @@
 #include <random>
 
 #include "message_box_watcher.h"
+#include "ui/Unit3.h"
+#include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
@@ -73,7 +76,13 @@ class MonkeyTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(ShowMainWindow()); }
+  // Enter on 요금제 비교 opens the comparison, which then follows every event.
+  void initTestCase() {
+    ui::UseComparisonMaker([](ui::ComparisonHost& host) -> ui::ComparisonWindow* {
+      return new ui::TForm3(host);
+    });
+    QVERIFY(ShowMainWindow());
+  }
 
   void randomEventsKeepTheWindowSound() {
     const auto seed = static_cast<unsigned>(EnvOr("MONKEY_SEED", 20261215));
