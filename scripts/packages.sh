@@ -19,7 +19,7 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev fonts-nanum)
 
 # Makes the UTF-8 locales named (ko_KR de_DE …) when they are missing.
 ensure_locales() {
