@@ -19,7 +19,9 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev fonts-nanum)
+# Qt Charts needs the OpenGL development files, only a recommendation of
+# qt6-base-dev.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-nanum)
 
 # Makes the UTF-8 locales named (ko_KR de_DE …) when they are missing.
 ensure_locales() {
