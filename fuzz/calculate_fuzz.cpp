@@ -18,9 +18,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kDetailOrder = {
-    "dbasiclabel", "ddosulabel", "dvoicelabel", "dpacketlabel",
-    "ddatalabel",  "Label12",    "dtotallabel"};
+constexpr auto& kDetailOrder = expected::kDetailLabels;
 
 const std::regex kWon2(R"(-?\d{1,3}(,\d{3})*\.\d\d원|-?\d(\.\d+)?E\d+)");
 const std::regex kPackets(R"(-?\d{1,3}(,\d{3})* 패킷|-?\d(\.\d+)?E\d+)");
@@ -33,10 +31,9 @@ bool Matches(std::string_view label, const std::string& text) {
   return std::regex_match(text, kWon2);
 }
 
-const std::array<std::string, 3> kWarnings = {
-    "warning 경고: 요금제를 정확히 선택하세요",
-    "warning 오류: 입력오류:\n음성 사용시간에 숫자만 입력하세요",
-    "warning 오류: 입력오류:\n데이터 사용량에 숫자만 입력하세요"};
+const std::array<std::string, 3> kWarnings = {LoggedWarning(expected::kNoPlan),
+                                              LoggedWarning(expected::kBadTalkTime),
+                                              LoggedWarning(expected::kBadDataAmount)};
 
 // The comparison reads the same entries: it gives the calculator's message
 // where the calculation warned, and for the chosen plan the detail's texts.

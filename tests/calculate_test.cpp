@@ -11,9 +11,9 @@ using engine::Calculate;
 using engine::CurrentPlan;
 using engine::Entry;
 
-const std::string kNoPlan = "warning 경고: 요금제를 정확히 선택하세요";
-const std::string kBadTalkTime = "warning 오류: 입력오류:\n음성 사용시간에 숫자만 입력하세요";
-const std::string kBadDataAmount = "warning 오류: 입력오류:\n데이터 사용량에 숫자만 입력하세요";
+const std::string kNoPlan = LoggedWarning(expected::kNoPlan);
+const std::string kBadTalkTime = LoggedWarning(expected::kBadTalkTime);
+const std::string kBadDataAmount = LoggedWarning(expected::kBadDataAmount);
 
 enum class Unit { Packets, Kilobytes, Megabytes };
 

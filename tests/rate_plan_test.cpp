@@ -59,9 +59,9 @@ TEST_F(SelectPlanTest, SeparatorWarnsFirstThenClearsThePlan) {
   SelectPlan(6, window.Seams());
   window.log.clear();
   SelectPlan(3, window.Seams());
-  std::vector<std::string> expected{"warning 경고: 요금제를 잘못 선택하셨습니다"};
-  for (auto& line : Summary("0원", "0.00원", "0원", "0 패킷")) expected.push_back(line);
-  EXPECT_EQ(window.log, expected);
+  std::vector<std::string> log{LoggedWarning(expected::kWrongPlan)};
+  for (auto& line : Summary("0원", "0.00원", "0원", "0 패킷")) log.push_back(line);
+  EXPECT_EQ(window.log, log);
   EXPECT_EQ(CurrentPlan.basicfee, 0);
   EXPECT_EQ(CurrentPlan.freepacket, 0);
 }

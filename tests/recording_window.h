@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/window_seams.h"
+#include "expected_texts.h"
 
 class RecordingWindow : public engine::WarningService, public engine::MainWindowFields {
  public:
@@ -32,3 +33,8 @@ class RecordingWindow : public engine::WarningService, public engine::MainWindow
     log.push_back(std::string(engine::ControlName(label)) + "=" + std::string(text));
   }
 };
+
+// How the stand-in logs one of the calculator's warnings.
+inline std::string LoggedWarning(const expected::Warning& warning) {
+  return "warning " + std::string(warning.title) + ": " + std::string(warning.text);
+}
