@@ -16,6 +16,7 @@
 #include "ui/Unit3.h"
 #include "ui/comparison_loader.h"
 #include "ui_test_main.h"
+#include "window_helpers.h"
 
 using ui::Form1;
 
@@ -34,11 +35,6 @@ QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
 QPushButton* CompareButton() { return Form1->Find<QPushButton>("Button2"); }
 QLineEdit* Edit(const char* name) { return Form1->Find<QLineEdit>(name); }
 
-void Retype(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, text);
-}
 
 // The usage of the design's example: half an hour and 20,000 packets, on
 // Data 라이트 (list row 1).
@@ -63,17 +59,7 @@ QStringList Row(int row) {
   return cells;
 }
 
-QStringList Utf8List(std::initializer_list<const char*> texts) {
-  QStringList list;
-  for (const char* text : texts) list << Utf8(text);
-  return list;
-}
 
-QPoint CentredOnScreen(const QWidget* window) {
-  const QRect desktop = window->screen()->geometry();
-  const QSize outer = window->frameGeometry().size();
-  return {(desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2};
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "ui/control_table.h"
 #include "ui/flat_style.h"
 #include "ui_test_main.h"
+#include "window_helpers.h"
 
 using ui::Form1;
 using ui::Form2;
@@ -38,11 +39,6 @@ QStringList Texts(const std::array<std::string_view, N>& texts) {
   return list;
 }
 
-QStringList Utf8List(std::initializer_list<const char*> texts) {
-  QStringList list;
-  for (const char* text : texts) list << Utf8(text);
-  return list;
-}
 
 QStringList DetailTexts() {
   QStringList texts;
@@ -56,16 +52,6 @@ QStringList SummaryTexts() {
   return texts;
 }
 
-// Types into a field the way a person replaces its text: select all, type.
-void Retype(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  if (text.isEmpty()) {
-    QTest::keyClick(edit, Qt::Key_Delete);
-  } else {
-    QTest::keyClicks(edit, text);
-  }
-}
 
 // Opens the list with the mouse and picks a row. The list ignores a release
 // that comes quicker than a double click after it opened, as a drag-select.
@@ -120,11 +106,6 @@ QColor Mix(QColor top, QColor rest, int percent) {
                 mix(top.blue(), rest.blue()));
 }
 
-QPoint CentredOnScreen(const QWidget* window) {
-  const QRect desktop = window->screen()->geometry();
-  const QSize outer = window->frameGeometry().size();
-  return {(desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2};
-}
 
 }  // namespace
 
