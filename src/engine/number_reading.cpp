@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <system_error>
 
 #include "engine/number_format.h"
@@ -8,12 +9,6 @@
 namespace engine {
 namespace {
 
-// More significant digits than a double can tell apart; beyond them one
-// sticky nonzero digit keeps the rounding direction.
-constexpr std::size_t kMaxKeptDigits = 800;
-// Past these decimal exponents (of 0.d…) a double overflows or underflows for sure.
-constexpr std::int64_t kOverflowExponent = 310;
-constexpr std::int64_t kUnderflowExponent = -330;
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -55,61 +50,24 @@ std::int64_t SaturatedValue(std::string_view digits) {
   return value;
 }
 
-// The significant digits of integer and fraction digits together, as a
-// 0.d… mantissa and the decimal exponent of its point.
-struct Significand {
-  std::string_view leading;   // from the integer digits
-  std::string_view trailing;  // from the fraction digits
-  std::int64_t pointExponent = 0;
-};
-
-Significand Significant(std::string_view integer, std::string_view fraction) {
-  Significand s;
-  const auto firstInteger = integer.find_first_not_of('0');
-  if (firstInteger != std::string_view::npos) {
-    s.leading = integer.substr(firstInteger);
-    s.trailing = fraction;
-    s.pointExponent = static_cast<std::int64_t>(s.leading.size());
-  } else {
-    const auto firstFraction = fraction.find_first_not_of('0');
-    if (firstFraction == std::string_view::npos) return s;  // zero
-    s.trailing = fraction.substr(firstFraction);
-    s.pointExponent = -static_cast<std::int64_t>(firstFraction);
-  }
-  const auto lastTrailing = s.trailing.find_last_not_of('0');
-  if (lastTrailing == std::string_view::npos) {
-    s.trailing = {};
-    s.leading = s.leading.substr(0, s.leading.find_last_not_of('0') + 1);
-  } else {
-    s.trailing = s.trailing.substr(0, lastTrailing + 1);
-  }
-  return s;
-}
-
-// Converts 0.<digits> × 10^exponent; nothing on overflow, zero on underflow.
-std::optional<double> Convert(const Significand& s, std::int64_t exponent) {
-  if (s.leading.empty() && s.trailing.empty()) return 0.0;
-  if (exponent > kOverflowExponent) return std::nullopt;
-  if (exponent < kUnderflowExponent) return 0.0;
-
-  char buffer[kMaxKeptDigits + 32];  // written only as far as used
-  buffer[0] = '0';
-  buffer[1] = '.';
-  char* out = buffer + 2;
-  std::size_t room = kMaxKeptDigits;
-  for (std::string_view part : {s.leading, s.trailing}) {
-    const auto n = std::min(room, part.size());
-    out = std::copy_n(part.data(), n, out);
-    room -= n;
-  }
-  if (s.leading.size() + s.trailing.size() > kMaxKeptDigits) *out++ = '1';
-  *out++ = 'e';
-  out = std::to_chars(out, buffer + sizeof buffer, exponent).ptr;
-
+// std::from_chars takes neither a sign nor the locale's decimal separator, so
+// the number is written out for it: digits ["." digits] ["e" exponent].
+// Nothing when the value is too large for a double, zero when too small.
+std::optional<double> Convert(std::string_view integer, std::string_view fraction,
+                              std::int64_t exponent) {
+  if (integer.empty() && fraction.empty()) return 0.0;  // a lone separator
+  std::string number(integer);
+  if (!fraction.empty()) number.append(".").append(fraction);
+  if (exponent != 0) number.append("e").append(std::to_string(exponent));
   double value = 0;
-  const auto result = std::from_chars(buffer, out, value);
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    if (exponent > 0) return std::nullopt;
+    // Too large or too small: the place of the first significant digit tells.
+    const auto firstInteger = integer.find_first_not_of('0');
+    const auto firstPlace = firstInteger != std::string_view::npos
+                                ? static_cast<std::int64_t>(integer.size() - firstInteger)
+                                : -static_cast<std::int64_t>(fraction.find_first_not_of('0'));
+    if (firstPlace + exponent > 0) return std::nullopt;
     return 0.0;
   }
   return value;
@@ -137,8 +95,7 @@ std::optional<double> ReadNumber(std::string_view text, const Separators& separa
   scan.SkipSpaces();
   if (!scan.AtEnd()) return std::nullopt;
 
-  const Significand significand = Significant(integer, fraction);
-  const auto magnitude = Convert(significand, significand.pointExponent + exponent);
+  const auto magnitude = Convert(integer, fraction, exponent);
   if (!magnitude) return std::nullopt;
   return negative ? -*magnitude : *magnitude;
 }
