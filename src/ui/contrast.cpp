@@ -1,0 +1,45 @@
+#include "ui/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+namespace {
+
+double Linear(double channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+QColor WithLightness(const QColor& colour, int lightness) {
+  return QColor::fromHsl(colour.hslHue(), colour.hslSaturation(), lightness);
+}
+
+}  // namespace
+
+double RelativeLuminance(const QColor& colour) {
+  return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
+         0.0722 * Linear(colour.blueF());
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+  const auto [darker, lighter] = std::minmax({RelativeLuminance(first), RelativeLuminance(second)});
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor ContrastingShade(const QColor& colour, const QColor& against, double minimum) {
+  if (ContrastRatio(colour, against) >= minimum) return colour;
+  const int lightness = colour.lightness();
+  // Outwards from the colour's own lightness, one step each way at a time;
+  // black or white, at the ends, reach at least 4.58 against anything.
+  for (int step = 1; step <= 255; ++step) {
+    for (int candidate : {lightness - step, lightness + step}) {
+      if (candidate < 0 || candidate > 255) continue;
+      const QColor shade = WithLightness(colour, candidate);
+      if (ContrastRatio(shade, against) >= minimum) return shade;
+    }
+  }
+  return ContrastRatio(Qt::black, against) >= ContrastRatio(Qt::white, against) ? QColor(Qt::black)
+                                                                                : QColor(Qt::white);
+}
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+// How well one colour reads against another, by the relative luminance and
+// contrast ratio of the Web Content Accessibility Guidelines, and the shade
+// of a colour that reads well enough where the colour itself does not.
+#include <QColor>
+
+namespace ui {
+
+// The least contrast for text, and for lines and marks a person must see to
+// tell a control or its state.
+constexpr double kTextContrast = 4.5;
+constexpr double kGraphicContrast = 3.0;
+
+// 0 for black to 1 for white.
+double RelativeLuminance(const QColor& colour);
+
+// From 1 (the same luminance) to 21 (black against white); symmetric.
+double ContrastRatio(const QColor& first, const QColor& second);
+
+// `colour` itself when it reaches `minimum` against `against`; otherwise the
+// shade of it (same hue and saturation, another lightness) that does, with
+// the least change of lightness.
+QColor ContrastingShade(const QColor& colour, const QColor& against, double minimum);
+
+}  // namespace ui
