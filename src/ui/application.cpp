@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "ui/font_guard.h"
 #include "ui/korean_font.h"
 #include "ui/utf8.h"
 
@@ -45,7 +46,7 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       separators_(engine::LocaleSeparators()) {
   Application = this;
-  setFont(KoreanFont());
+  HoldApplicationFont(*this, KoreanFont());
   setWindowIcon(ProgramIcon());
   // Matches the launcher entry, so desktops group the window under it.
   setDesktopFileName(QStringLiteral("com.example.pdafee"));

@@ -1,10 +1,21 @@
 #include "ui/auto_size_label.h"
 
+#include <QEvent>
+
 namespace ui {
 
 void AutoSizeLabel::SetCaption(const QString& text) {
-  const QRect before = geometry();
   setText(text);
+  Fit();
+}
+
+void AutoSizeLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Fit();
+}
+
+void AutoSizeLabel::Fit() {
+  const QRect before = geometry();
   const QSize fitted = FittedSize();
   const int left = alignment() & Qt::AlignRight ? before.right() + 1 - fitted.width() : before.left();
   setGeometry(left, before.top(), fitted.width(), fitted.height());

@@ -11,7 +11,12 @@ class AutoSizeLabel : public QLabel {
   explicit AutoSizeLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   void SetCaption(const QString& text);
 
+ protected:
+  // A font that still reaches the label measures it again, so nothing is cut.
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Fit();
   QSize FittedSize() const;
 };
 
