@@ -10,6 +10,10 @@ namespace ui {
 // tell a control or its state.
 constexpr double kTextContrast = 4.5;
 constexpr double kGraphicContrast = 3.0;
+// What a text colour made to contrast aims at: glyphs are drawn anti-aliased,
+// and the strongest pixel of a thin stroke can miss the text colour by a
+// level or two, yet the text as drawn must still reach kTextContrast.
+constexpr double kShadedTextContrast = 4.7;
 
 // 0 for black to 1 for white.
 double RelativeLuminance(const QColor& colour);

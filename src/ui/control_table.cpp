@@ -12,6 +12,7 @@
 #include "ui/auto_size_label.h"
 #include "ui/ok_glyph.h"
 #include "ui/radio_group.h"
+#include "ui/readable_colours.h"
 #include "ui/utf8.h"
 
 namespace ui {
@@ -81,13 +82,6 @@ void ApplyLook(const ControlSpec& row, QWidget& control) {
     bold.setBold(true);
     control.setFont(bold);
   }
-  if (row.textColor || row.background) {
-    QPalette palette = control.palette();
-    if (row.textColor) palette.setColor(QPalette::WindowText, QColor(*row.textColor));
-    if (row.background) palette.setColor(QPalette::Window, QColor(*row.background));
-    control.setPalette(palette);
-    control.setAutoFillBackground(row.background.has_value());
-  }
 }
 
 // What a describing label says: its caption without the closing colon.
@@ -155,6 +149,7 @@ ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows) {
     controls.emplace(row.name, control);
   }
   GroupRadioButtons(rows, controls);
+  new ReadableColours(window, rows, controls);
   return controls;
 }
 

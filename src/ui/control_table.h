@@ -41,8 +41,9 @@ struct ControlSpec {
 using ControlMap = std::map<std::string_view, QWidget*>;
 
 // Builds every row's control on `window`, in the program's font (bold where
-// the row says). Throws std::logic_error on a parent or a describing label
-// that is not built before the row, and on a kind it does not know.
+// the row says), in the row's colours as ReadableColours draws them. Throws
+// std::logic_error on a parent or a describing label that is not built before
+// the row, and on a kind it does not know.
 ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows);
 
 [[noreturn]] void ThrowNoSuchControl(std::string_view name);

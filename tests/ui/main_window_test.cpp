@@ -99,6 +99,12 @@ QColor ButtonFace(QWidget* widget, QStyle::State state, const QStyle* style = qA
   return image.pixelColor(20, 10);
 }
 
+// `drawn` is `colour` or another lightness of it.
+void VerifyShadeOf(const QColor& drawn, QRgb colour) {
+  QCOMPARE(drawn.hslHue(), QColor(colour).hslHue());
+  QCOMPARE(drawn.hslSaturation(), QColor(colour).hslSaturation());
+}
+
 // `percent` of `top` over `rest`, channel by channel.
 QColor Mix(QColor top, QColor rest, int percent) {
   auto mix = [&](int a, int b) { return (a * percent + b * (100 - percent)) / 100; };
@@ -449,12 +455,14 @@ class MainWindowTest : public WindowTest {
           break;
       }
       QCOMPARE(control->font().bold(), row.bold);
+      // The table's colours, or shades of them where they would read poorly
+      // on the scheme (the theme test measures how they read).
       if (row.textColor) {
-        QCOMPARE(control->palette().color(QPalette::WindowText).rgb(), 0xFF000000 | *row.textColor);
+        VerifyShadeOf(control->palette().color(QPalette::WindowText), *row.textColor);
       }
       if (row.background) {
         QVERIFY(control->autoFillBackground());
-        QCOMPARE(control->palette().color(QPalette::Window).rgb(), 0xFF000000 | *row.background);
+        VerifyShadeOf(control->palette().color(QPalette::Window), *row.background);
       }
     }
   }

@@ -18,7 +18,9 @@ import tempfile
 import time
 import zlib
 
-HEADING_BLUE = (0x00, 0x80, 0xFF)
+# The heading panels' blue as drawn: the design's #0080FF, darkened so that
+# their white captions read at 4.5:1.
+HEADING_BLUE = (0x00, 0x72, 0xDC)
 WHITE = (0xFF, 0xFF, 0xFF)
 # The main window's two heading panels (163 x 20 each) and its white header
 # (538 x 41, the top rows); their captions cover part of each.
