@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "ui/contrast.h"
+
 namespace ui {
 namespace {
 
@@ -32,10 +34,12 @@ bool FlatStyle::Selected(const QStyleOption& option) const {
          (option.state & (State_MouseOver | State_HasFocus));
 }
 
+// A line that shows on the scheme's window colour, whatever the scheme.
 QColor FlatStyle::Border(const QStyleOption& option) const {
   if (!(option.state & State_Enabled)) return settings_.DisabledColor.In(option.palette);
-  if (Selected(option)) return settings_.SelectBorderColor.In(option.palette);
-  return option.palette.color(QPalette::Dark);
+  const QColor line = Selected(option) ? settings_.SelectBorderColor.In(option.palette)
+                                       : option.palette.color(QPalette::Dark);
+  return ContrastingShade(line, option.palette.color(QPalette::Window), kGraphicContrast);
 }
 
 // A pressed face takes twice the selection colour of a highlighted one.
@@ -87,7 +91,9 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
       painter->drawEllipse(circle);
       if (option->state & State_On) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(settings_.CheckedColor.In(option->palette));
+        painter->setBrush(ContrastingShade(settings_.CheckedColor.In(option->palette),
+                                           option->palette.color(QPalette::Base),
+                                           kGraphicContrast));
         const qreal inset = circle.width() * 0.3;
         painter->drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
       }

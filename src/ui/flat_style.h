@@ -1,9 +1,12 @@
 #pragma once
 // The flat look of one window: its push buttons, OK button, entry fields,
 // drop-down list and radio buttons drawn flat, inside its panels too, with
-// the selection colours on hover and focus. It serves as the application
-// style, so that no control is restyled after it is built, and draws every
-// other window as the base style does.
+// the selection colours on hover and focus. Every colour comes from the
+// scheme in force; borders and the checked mark take the nearest shade that
+// shows at 3:1 on what they are drawn next to, so they stay visible on dark
+// schemes too. It serves as the application style, so that no control is
+// restyled after it is built, and draws every other window as the base style
+// does.
 #include <QPalette>
 #include <QProxyStyle>
 

@@ -16,6 +16,7 @@
 
 #include "expected_layout.h"
 #include "ui/auto_size_label.h"
+#include "ui/contrast.h"
 #include "ui/control_table.h"
 #include "ui/flat_style.h"
 #include "ui_test_main.h"
@@ -468,15 +469,18 @@ class MainWindowTest : public WindowTest {
   }
 
   // A one-pixel border in the shadow colour at rest, in the highlight colour
-  // with the focus.
+  // with the focus, each shaded where it would not show on the window.
   void entryFieldsAreDrawnFlat() {
     QLineEdit* field = Edit("Edit4");
+    const QColor window = Form1->palette().color(QPalette::Window);
     Edit("Edit1")->setFocus();
     const QColor rest = field->grab().toImage().pixelColor(0, 0);
-    QCOMPARE(rest.rgb(), field->palette().color(QPalette::Dark).rgb());
+    VerifyShadeOf(rest, field->palette().color(QPalette::Dark).rgb());
+    QVERIFY(ui::ContrastRatio(rest, window) >= ui::kGraphicContrast);
     field->setFocus();
     const QColor focused = field->grab().toImage().pixelColor(0, 0);
-    QCOMPARE(focused.rgb(), field->palette().color(QPalette::Highlight).rgb());
+    VerifyShadeOf(focused, field->palette().color(QPalette::Highlight).rgb());
+    QVERIFY(ui::ContrastRatio(focused, window) >= ui::kGraphicContrast);
   }
 
   // Hovered, a face takes 30 % of the selection colour; pressed, twice that.
@@ -534,6 +538,7 @@ class MainWindowTest : public WindowTest {
     QCOMPARE(image.pixelColor(6, 6).rgb(), palette.color(QPalette::Text).rgb());
   }
 
+  // Shaded where it would not show on the field.
   void checkedRadioDotTakesTheHighlight() {
     QRadioButton* checked = Radio("RadioButton1");
     QVERIFY(checked->isChecked());
@@ -542,8 +547,10 @@ class MainWindowTest : public WindowTest {
     const QRect indicator =
         checked->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, checked);
     const QImage image = checked->grab().toImage();
-    const QPoint centre = indicator.center() * image.devicePixelRatio();
-    QCOMPARE(image.pixelColor(centre).rgb(), checked->palette().color(QPalette::Highlight).rgb());
+    const QColor dot = image.pixelColor(indicator.center() * image.devicePixelRatio());
+    VerifyShadeOf(dot, checked->palette().color(QPalette::Highlight).rgb());
+    QVERIFY(ui::ContrastRatio(dot, checked->palette().color(QPalette::Base)) >=
+            ui::kGraphicContrast);
   }
 
   // The flat look belongs to the main window: the about window's button is
