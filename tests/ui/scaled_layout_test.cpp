@@ -1,15 +1,13 @@
 // The main and about windows at the scale QT_SCALE_FACTOR sets (the test runs
 // at 1, 1.5 and 2): the layout stays in 96-dpi logical pixels, renders at the
 // device scale, and no caption is clipped or covered.
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QtMath>
 
+#include "layout_checks.h"
 #include "ui/auto_size_label.h"
 #include "ui_test_main.h"
 
@@ -19,36 +17,6 @@ using ui::Form2;
 namespace {
 
 qreal ExpectedScale() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(); }
-
-// Every caption of the window's controls fits its control, and every control
-// lies inside its parent.
-void CheckCaptionsFit(QWidget* window, std::span<const ui::ControlSpec> layout) {
-  for (const ui::ControlSpec& row : layout) {
-    const QString name = ui::FromUtf8(row.name);
-    auto* control = window->findChild<QWidget*>(name);
-    QVERIFY2(control != nullptr, qPrintable(name));
-    QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(name));
-    if (auto* label = dynamic_cast<ui::AutoSizeLabel*>(control)) {
-      QVERIFY2(label->size() == label->sizeHint(), qPrintable(name));
-    } else if (auto* panel = qobject_cast<QLabel*>(control)) {
-      QVERIFY2(panel->width() >= panel->fontMetrics().horizontalAdvance(panel->text()),
-               qPrintable(name));
-    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-      for (int row = 0; row < list->count(); ++row) {
-        const int arrow = list->height();  // the drop-down button is about square
-        QVERIFY2(list->width() - arrow >=
-                     list->fontMetrics().horizontalAdvance(list->itemText(row)) + 8,
-                 qPrintable(list->itemText(row)));
-      }
-    } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-      QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(name));
-    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-      const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
-                         (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
-      QVERIFY2(button->width() >= needed + 4, qPrintable(name));
-    }
-  }
-}
 
 // How many pixel columns inside the field's border carry the text's ink.
 int InkWidth(const QImage& image, QColor base) {
