@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -73,6 +75,17 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
   throw std::logic_error(std::string(row.name) + ": unknown control kind");
 }
 
+// A radio button's mark, the gap after it and its caption. Its size hint adds
+// room for a focus frame round the caption, which would reach into the
+// neighbour the table puts right after it.
+int DrawnWidth(const QRadioButton& radio) {
+  QStyleOptionButton option;
+  option.initFrom(&radio);
+  const QRect caption =
+      radio.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &radio);
+  return caption.left() + radio.fontMetrics().horizontalAdvance(radio.text());
+}
+
 void ApplyLook(const ControlSpec& row, QWidget& control) {
   // Controls inherit the program's font; only bold captions get one of their
   // own, since a font change makes the drop-down list build its popup ahead
@@ -140,7 +153,7 @@ ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows) {
     } else if (row.kind == ControlKind::RadioButton) {
       // Fonts other than the one the table was drawn with may need more room.
       QRect place = row.place;
-      place.setWidth(std::max(place.width(), control->sizeHint().width()));
+      place.setWidth(std::max(place.width(), DrawnWidth(*static_cast<QRadioButton*>(control))));
       control->setGeometry(place);
     } else {
       control->setGeometry(row.place);

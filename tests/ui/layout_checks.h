@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <span>
 
@@ -31,7 +33,13 @@ inline void CheckCaptionsFit(QWidget* window, std::span<const ui::ControlSpec> l
                  qPrintable(list->itemText(row)));
       }
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-      QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(name));
+      QStyleOptionButton option;
+      option.initFrom(radio);
+      const QRect caption =
+          radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+      QVERIFY2(caption.left() + radio->fontMetrics().horizontalAdvance(radio->text()) <=
+                   radio->width(),
+               qPrintable(name));
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
       const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
                          (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
