@@ -1,19 +1,53 @@
 #pragma once
-// Checks of a window built from its table: every caption fits its control
-// and every control lies inside its parent.
+// Checks of a window built from its table: every caption fits its control,
+// entry texts show whole, every control lies inside its parent, and no two
+// controls overlap.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QtMath>
 #include <span>
 
 #include "ui/auto_size_label.h"
+#include "ui/bevel.h"
 #include "ui/control_table.h"
 #include "ui/utf8.h"
 
+// How many pixel columns inside the field's border carry the text's ink.
+inline int InkWidth(const QImage& image, QColor base) {
+  const int border = qCeil(image.devicePixelRatio());
+  int left = image.width();
+  int right = -1;
+  for (int y = border; y < image.height() - border; ++y) {
+    for (int x = border; x < image.width() - border; ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const int difference = qAbs(pixel.red() - base.red()) + qAbs(pixel.green() - base.green()) +
+                             qAbs(pixel.blue() - base.blue());
+      if (difference > 96) {
+        left = qMin(left, x);
+        right = qMax(right, x);
+      }
+    }
+  }
+  return right < left ? 0 : right - left + 1;
+}
+
+// `text` shows whole in the field: its ink is as wide as the font draws it.
+inline bool ShowsWhole(QLineEdit* field, const QString& text) {
+  field->setText(text);
+  const QImage image = field->grab().toImage();
+  const qreal drawn = QFontMetricsF(field->font()).tightBoundingRect(text).width() *
+                      image.devicePixelRatio();
+  return InkWidth(image, field->palette().color(QPalette::Base)) >= drawn - 2;
+}
+
+// Every caption of the window's controls fits its control, and every control
+// lies inside its parent. Entry texts are left to ShowsWhole.
 inline void CheckCaptionsFit(QWidget* window, std::span<const ui::ControlSpec> layout) {
   for (const ui::ControlSpec& row : layout) {
     const QString name = ui::FromUtf8(row.name);
@@ -44,6 +78,25 @@ inline void CheckCaptionsFit(QWidget* window, std::span<const ui::ControlSpec> l
       const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
                          (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
       QVERIFY2(button->width() >= needed + 4, qPrintable(name));
+    }
+  }
+}
+
+// No two controls with the same parent overlap; divider lines may.
+inline void CheckNoOverlap(QWidget* window) {
+  QList<QWidget*> containers{window};
+  for (qsizetype next = 0; next < containers.size(); ++next) {
+    QList<QWidget*> controls;
+    for (QWidget* child : containers[next]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isWindow() || !child->isVisible() || dynamic_cast<ui::Bevel*>(child)) continue;
+      controls << child;
+      containers << child;
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+      for (qsizetype j = i + 1; j < controls.size(); ++j) {
+        QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                 qPrintable(controls[i]->objectName() + u' ' + controls[j]->objectName()));
+      }
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string_view>
 
 #include "../expected_texts.h"
@@ -44,6 +45,8 @@ class MessageBoxWatcher {
   }
   // The boxes shown so far, emptied.
   QStringList Take() { return std::exchange(shown_, {}); }
+  // Runs `inspect` on every box that opens from now on, before dismissing it.
+  void InspectEachBox(std::function<void(QMessageBox&)> inspect) { inspect_ = std::move(inspect); }
 
  private:
   void DismissOpenBox() {
@@ -54,6 +57,7 @@ class MessageBoxWatcher {
       open_.start();
     }
     if (QApplication::activeWindow() != box && open_.elapsed() < 1000) return;
+    if (inspect_) inspect_(*box);
     shown_ << Describe(box->icon(), box->windowTitle(), box->text());
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr || box->buttons().size() != 1) {
@@ -68,4 +72,5 @@ class MessageBoxWatcher {
   QPointer<QMessageBox> seen_;
   QElapsedTimer open_;
   QStringList shown_;
+  std::function<void(QMessageBox&)> inspect_;
 };

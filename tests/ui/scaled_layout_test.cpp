@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QtMath>
 
 #include "layout_checks.h"
 #include "ui/auto_size_label.h"
@@ -17,34 +16,6 @@ using ui::Form2;
 namespace {
 
 qreal ExpectedScale() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(); }
-
-// How many pixel columns inside the field's border carry the text's ink.
-int InkWidth(const QImage& image, QColor base) {
-  const int border = qCeil(image.devicePixelRatio());
-  int left = image.width();
-  int right = -1;
-  for (int y = border; y < image.height() - border; ++y) {
-    for (int x = border; x < image.width() - border; ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      const int difference = qAbs(pixel.red() - base.red()) + qAbs(pixel.green() - base.green()) +
-                             qAbs(pixel.blue() - base.blue());
-      if (difference > 96) {
-        left = qMin(left, x);
-        right = qMax(right, x);
-      }
-    }
-  }
-  return right < left ? 0 : right - left + 1;
-}
-
-// `text` shows whole in the field: its ink is as wide as the font draws it.
-bool ShowsWhole(QLineEdit* field, const QString& text) {
-  field->setText(text);
-  const QImage image = field->grab().toImage();
-  const qreal drawn = QFontMetricsF(field->font()).tightBoundingRect(text).width() *
-                      image.devicePixelRatio();
-  return InkWidth(image, field->palette().color(QPalette::Base)) >= drawn - 2;
-}
 
 }  // namespace
 
