@@ -40,7 +40,6 @@ QStringList Texts(const std::array<std::string_view, N>& texts) {
   return list;
 }
 
-
 QStringList DetailTexts() {
   QStringList texts;
   for (std::string_view name : expected::kDetailLabels) texts << LabelText(name);
@@ -52,7 +51,6 @@ QStringList SummaryTexts() {
   for (std::string_view name : expected::kSummaryLabels) texts << LabelText(name);
   return texts;
 }
-
 
 // Opens the list with the mouse and picks a row. The list ignores a release
 // that comes quicker than a double click after it opened, as a drag-select.
@@ -112,7 +110,6 @@ QColor Mix(QColor top, QColor rest, int percent) {
   return QColor(mix(top.red(), rest.red()), mix(top.green(), rest.green()),
                 mix(top.blue(), rest.blue()));
 }
-
 
 }  // namespace
 
