@@ -71,7 +71,7 @@ class AboutWindowTest : public WindowTest {
     QCOMPARE(Form2->geometry(), moved);
   }
 
-  void creditsFollowTheDesign() {
+  void creditsSitWhereDrawn() {
     for (const expected::Place& row : expected::kAboutWindow) {
       const QString name = Utf8(row.name);
       auto* control = Form2->findChild<QWidget*>(name);

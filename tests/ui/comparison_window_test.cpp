@@ -35,7 +35,7 @@ QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
 QPushButton* CompareButton() { return Form1->Find<QPushButton>("Button2"); }
 QLineEdit* Edit(const char* name) { return Form1->Find<QLineEdit>(name); }
 
-// The usage of the design's example: half an hour and 20,000 packets, on
+// The worked example's usage: half an hour and 20,000 packets, on
 // Data 라이트 (list row 1).
 void TypeTheExample() {
   auto* list = Form1->Find<QComboBox>("ComboBox1");

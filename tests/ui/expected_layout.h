@@ -1,5 +1,5 @@
 #pragma once
-// The windows' layouts as the calculator's design draws them, written out
+// The windows' layouts as they were drawn for the calculator, written out
 // here by hand so that a mistyped number in the program's own tables shows.
 // Places are left, top, width, height in 96-dpi pixels within the parent.
 // Labels size themselves to their text: only their anchored edge is fixed.
@@ -72,7 +72,7 @@ inline constexpr std::array<Place, 47> kMainWindow{{
     {"Panel2", "Panel3", {1, 121, 163, 20}, A::Box, true, kWhite, kBlue},
     {"Panel4", "Panel3", {1, 1, 163, 20}, A::Box, true, kWhite, kBlue},
     {"Button1", "", {272, 142, 75, 19}},
-    {"Button2", "", {290, 181, 75, 19}},  // 요금제 비교, beside the design's controls
+    {"Button2", "", {290, 181, 75, 19}},  // 요금제 비교, added beside the original controls
     {"Panel5", "", {0, 236, 538, 17}, A::Box, false, kWhite, kBlack},
 }};
 

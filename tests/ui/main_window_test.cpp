@@ -427,7 +427,7 @@ class MainWindowTest : public WindowTest {
     Form2->hide();
   }
 
-  void layoutFollowsTheDesign() {
+  void layoutMatchesTheDrawnPlaces() {
     QCOMPARE(Form1->size(), QSize(538, 253));
     QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
     QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));

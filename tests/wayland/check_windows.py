@@ -18,7 +18,7 @@ import tempfile
 import time
 import zlib
 
-# The heading panels' blue as drawn: the design's #0080FF, darkened so that
+# The heading panels' blue as drawn: the table's #0080FF, darkened so that
 # their white captions read at 4.5:1.
 HEADING_BLUE = (0x00, 0x72, 0xDC)
 WHITE = (0xFF, 0xFF, 0xFF)
