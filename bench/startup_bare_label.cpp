@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "first_paint_probe.h"
-#include "ui/korean_font.h"
+#include "ui/kit/korean_font.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

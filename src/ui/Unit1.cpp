@@ -6,9 +6,9 @@
 #include "engine/rate_plan.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/auto_size_label.h"
+#include "ui/kit/auto_size_label.h"
 #include "ui/comparison_loader.h"
-#include "ui/utf8.h"
+#include "ui/kit/utf8.h"
 
 namespace ui {
 

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "engine/window_seams.h"
-#include "ui/comparison_host.h"
+#include "ui/comparison/comparison_host.h"
 #include "ui/flat_style.h"
-#include "ui/form.h"
+#include "ui/kit/form.h"
 
 namespace ui {
 

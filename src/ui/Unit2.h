@@ -2,7 +2,7 @@
 // The about window: the makers' credits and a button that hides it.
 #include <QPushButton>
 
-#include "ui/form.h"
+#include "ui/kit/form.h"
 
 namespace ui {
 

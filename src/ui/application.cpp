@@ -6,8 +6,8 @@
 #include <QPixmap>
 
 #include "ui/font_guard.h"
-#include "ui/korean_font.h"
-#include "ui/utf8.h"
+#include "ui/kit/korean_font.h"
+#include "ui/kit/utf8.h"
 
 namespace ui {
 

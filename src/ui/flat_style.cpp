@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "ui/contrast.h"
+#include "ui/kit/contrast.h"
 
 namespace ui {
 namespace {

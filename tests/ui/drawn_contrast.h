@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "ui/contrast.h"
+#include "ui/kit/contrast.h"
 
 struct DrawnText {
   QColor text;

@@ -13,10 +13,10 @@
 #include <QtMath>
 #include <span>
 
-#include "ui/auto_size_label.h"
-#include "ui/bevel.h"
-#include "ui/control_table.h"
-#include "ui/utf8.h"
+#include "ui/kit/auto_size_label.h"
+#include "ui/kit/bevel.h"
+#include "ui/kit/control_table.h"
+#include "ui/kit/utf8.h"
 
 // How many pixel columns inside the field's border carry the text's ink.
 inline int InkWidth(const QImage& image, QColor base) {

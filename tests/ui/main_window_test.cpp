@@ -15,9 +15,9 @@
 #include <stdexcept>
 
 #include "expected_layout.h"
-#include "ui/auto_size_label.h"
-#include "ui/contrast.h"
-#include "ui/control_table.h"
+#include "ui/kit/auto_size_label.h"
+#include "ui/kit/contrast.h"
+#include "ui/kit/control_table.h"
 #include "ui/flat_style.h"
 #include "ui_test_main.h"
 #include "window_helpers.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "layout_checks.h"
-#include "ui/auto_size_label.h"
+#include "ui/kit/auto_size_label.h"
 #include "ui_test_main.h"
 
 using ui::Form1;

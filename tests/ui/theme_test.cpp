@@ -17,7 +17,7 @@
 
 #include "drawn_contrast.h"
 #include "layout_checks.h"
-#include "ui/korean_font.h"
+#include "ui/kit/korean_font.h"
 #include "ui_test_main.h"
 #include "window_helpers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ok_glyph.h"
+#include "ui/kit/ok_glyph.h"
 
 #include <QPainter>
 #include <QPainterPath>

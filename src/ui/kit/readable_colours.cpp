@@ -1,9 +1,9 @@
-#include "ui/readable_colours.h"
+#include "ui/kit/readable_colours.h"
 
 #include <QEvent>
 #include <map>
 
-#include "ui/contrast.h"
+#include "ui/kit/contrast.h"
 
 namespace ui {
 namespace {

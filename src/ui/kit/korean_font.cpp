@@ -1,4 +1,4 @@
-#include "ui/korean_font.h"
+#include "ui/kit/korean_font.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "ui/comparison_chart.h"
+#include "ui/comparison/comparison_chart.h"
 
 #include <QCategoryAxis>
 #include <QLegendMarker>
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/texts.h"
-#include "ui/utf8.h"
+#include "ui/kit/utf8.h"
 
 namespace ui {
 namespace {

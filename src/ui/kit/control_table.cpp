@@ -1,4 +1,4 @@
-#include "ui/control_table.h"
+#include "ui/kit/control_table.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/auto_size_label.h"
-#include "ui/ok_glyph.h"
-#include "ui/radio_group.h"
-#include "ui/readable_colours.h"
-#include "ui/utf8.h"
+#include "ui/kit/auto_size_label.h"
+#include "ui/kit/ok_glyph.h"
+#include "ui/kit/radio_group.h"
+#include "ui/kit/readable_colours.h"
+#include "ui/kit/utf8.h"
 
 namespace ui {
 namespace {

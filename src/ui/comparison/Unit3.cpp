@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "engine/texts.h"
-#include "ui/comparison_chart.h"
-#include "ui/utf8.h"
+#include "ui/comparison/comparison_chart.h"
+#include "ui/kit/utf8.h"
 
 namespace ui {
 namespace {

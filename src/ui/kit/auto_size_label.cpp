@@ -1,4 +1,4 @@
-#include "ui/auto_size_label.h"
+#include "ui/kit/auto_size_label.h"
 
 #include <QEvent>
 

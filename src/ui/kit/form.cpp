@@ -1,7 +1,8 @@
-#include "ui/form.h"
+#include "ui/kit/form.h"
 
-#include "ui/utf8.h"
-#include "ui/window_placement.h"
+#include "ui/kit/control_table.h"
+#include "ui/kit/utf8.h"
+#include "ui/kit/window_placement.h"
 
 namespace ui {
 

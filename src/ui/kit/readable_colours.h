@@ -1,7 +1,7 @@
 #pragma once
 // The colours of a window's table, made to read on the colour scheme in
-// force. A text reaches kTextContrast against what it is drawn on: its own
-// panel, the fixed-colour panel around it, or the scheme's window colour.
+// force. A text reaches kShadedTextContrast against what it is drawn on: its
+// own panel, the fixed-colour panel around it, or the scheme's window colour.
 // Where the table fixes both a panel's colour and its text colour, the panel
 // takes the shade and the text keeps its colour. The table's colours stay as
 // they are; this step derives what is drawn, once the controls are built and
@@ -9,7 +9,7 @@
 #include <QObject>
 #include <span>
 
-#include "ui/control_table.h"
+#include "ui/kit/control_spec.h"
 
 namespace ui {
 

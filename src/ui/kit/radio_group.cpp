@@ -1,4 +1,4 @@
-#include "ui/radio_group.h"
+#include "ui/kit/radio_group.h"
 
 namespace ui {
 namespace {

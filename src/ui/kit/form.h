@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/control_table.h"
+#include "ui/kit/control_spec.h"
 
 namespace ui {
 

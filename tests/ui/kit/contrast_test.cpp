@@ -2,7 +2,7 @@
 // and the shade that reaches a contrast where a colour does not.
 #include <QTest>
 
-#include "ui/contrast.h"
+#include "ui/kit/contrast.h"
 
 namespace {
 

@@ -1,16 +1,14 @@
 #pragma once
-// A window's controls as data: one row per control, in creation order, built
-// by one function. Later rows lie above earlier ones; a row's parent must
-// come before it.
+// A window's controls as data: one row per control, in creation order. Later
+// rows lie above earlier ones; a row's parent must come before it.
 #include <QRect>
 #include <QRgb>
 #include <QWidget>
 #include <map>
 #include <optional>
-#include <span>
 #include <string_view>
 
-#include "ui/bevel.h"
+#include "ui/kit/bevel.h"
 
 namespace ui {
 
@@ -39,12 +37,6 @@ struct ControlSpec {
 
 // The controls built for a window, by name.
 using ControlMap = std::map<std::string_view, QWidget*>;
-
-// Builds every row's control on `window`, in the program's font (bold where
-// the row says), in the row's colours as ReadableColours draws them. Throws
-// std::logic_error on a parent or a describing label that is not built before
-// the row, and on a kind it does not know.
-ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows);
 
 [[noreturn]] void ThrowNoSuchControl(std::string_view name);
 

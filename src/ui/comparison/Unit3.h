@@ -8,8 +8,8 @@
 #include <QTableWidget>
 
 #include "engine/plan_comparison.h"
-#include "ui/comparison_host.h"
-#include "ui/form.h"
+#include "ui/comparison/comparison_host.h"
+#include "ui/kit/form.h"
 
 namespace ui {
 

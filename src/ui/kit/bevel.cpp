@@ -1,4 +1,4 @@
-#include "ui/bevel.h"
+#include "ui/kit/bevel.h"
 
 #include <QPainter>
 
