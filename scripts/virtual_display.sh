@@ -2,6 +2,7 @@
 # on a free display, exports DISPLAY, and stops it, waiting for it to go,
 # when the script exits.
 stop_virtual_display() {
+  [ -n "${VIRTUAL_RUNTIME_DIR:-}" ] && rm -rf "$VIRTUAL_RUNTIME_DIR"
   kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || return 0
   wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
 }
@@ -25,7 +26,7 @@ start_virtual_display() {
   export DISPLAY=":$number"
   # Qt wants a runtime folder of the user's own; a bare session has none.
   if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
+    VIRTUAL_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$VIRTUAL_RUNTIME_DIR
   fi
 }

@@ -125,7 +125,10 @@ def _rgb(row, channels):
 
 def screenshot():
     """The whole screen now, through weston-screenshooter."""
-    with tempfile.TemporaryDirectory() as folder:
+    # The screenshooter names its file itself, so it writes into a folder of
+    # its own; made here in the artefact folder, since a rename cannot cross
+    # into it from a /tmp on another file system.
+    with tempfile.TemporaryDirectory(dir=".") as folder:
         subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=20)
         [name] = os.listdir(folder)
         os.replace(os.path.join(folder, name), "screen.png")
