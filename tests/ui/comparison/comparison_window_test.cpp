@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "ui/comparison/Unit3.h"
+#include "ui/Unit3.h"
 #include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 #include "window_helpers.h"

@@ -1,4 +1,4 @@
-#include "ui/comparison/Unit3.h"
+#include "ui/Unit3.h"
 
 #include <QApplication>
 #include <QClipboard>
