@@ -152,6 +152,16 @@ TEST_F(PlanComparisonTest, TheCheapestPlanOfEachRangeIsSaidInOneLine) {
   }
 }
 
+// −10,000 seconds are −1,000 call units: Data 슬림형 starts at 7,500 − 65,000
+// = −57,500, and Data 프리미엄 stays at 42,000 − 18,000 = 24,000. The amount
+// axis ends at 10,000 packets, past 1.25 × 5,000 where 라이트 takes over.
+TEST_F(PlanComparisonTest, NegativeTotalsStayInsideTheTotalAxis) {
+  const PlanComparison comparison = Compare("0", "0", "-10000", "0");
+  EXPECT_EQ(comparison.amountAxis.end, 10000);
+  EXPECT_EQ(comparison.totalAxis.start, -60000);
+  EXPECT_EQ(comparison.totalAxis.end, 40000);
+}
+
 // Made-up separators of several bytes, so that no default can pass.
 TEST_F(PlanComparisonTest, AmountsAndTotalsUseTheUsersSeparators) {
   window.separators = {"\u202f", "·"};
