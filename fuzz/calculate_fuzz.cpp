@@ -54,8 +54,8 @@ void CheckComparisonAgrees(RecordingWindow& window, bool completed, bool overflo
   const bool overflowedBeforeTheAmount = overflowed && log.size() < 3;
   if (overflowedBeforeTheAmount && comparison.problem == engine::kDataAmountWarning) return;
   FUZZ_CHECK(comparison.problem.empty() && comparison.plans.size() == 6, "no comparison");
-  FUZZ_CHECK(comparison.chartEnd > 0 && std::isfinite(comparison.chartEnd), "chart end %g",
-             comparison.chartEnd);
+  FUZZ_CHECK(comparison.amountAxis.end > 0 && std::isfinite(comparison.amountAxis.end),
+             "amount axis end %g", comparison.amountAxis.end);
   std::map<std::string, std::string> detail;
   for (const std::string& line : log) {
     detail[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);

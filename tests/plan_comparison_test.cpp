@@ -64,9 +64,15 @@ TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
             "가장 싼 요금제는 Data 레귤러 플러스 (29,170.00원)입니다. "
             "지금 고른 Data 슬림형보다 한 달에 20,030.00원 아낍니다.");
   EXPECT_TRUE(comparison.problem.empty());
-  EXPECT_EQ(comparison.chartEnd, 100000);
-  ASSERT_EQ(comparison.plans[5].line.size(), 3u);  // the six lines come from TotalLineCorners
-  EXPECT_EQ(comparison.plans[5].line[2].total, 54240);
+  // Twice 20,000 packets is past 1.25 × 26,040, where 레귤러 takes over.
+  EXPECT_EQ(comparison.amountAxis.end, 50000);
+  // The six lines come from TotalLineCorners over the axis: Data 라이트 is
+  // 26,700 to its 15,000 free packets, then 1.2 a packet to 68,700.
+  ASSERT_EQ(comparison.plans[1].line.size(), 3u);
+  EXPECT_EQ(comparison.plans[1].line[2].amount, 50000);
+  EXPECT_EQ(comparison.plans[1].line[2].total, 68700);
+  // The highest total, Data 슬림형's 19,200 + 75,000 at 50,000 packets.
+  EXPECT_EQ(comparison.totalAxis.end, 100000);
 }
 
 // What a screen reader says of the chart: the cheapest at the typed amount,
@@ -101,6 +107,61 @@ TEST_F(PlanComparisonTest, TheChartIsDescribedInWords) {
   }
 }
 
+// The ranges of plan_crossings_test, rounded for display: at 40 minutes the
+// cheapest changes at 22,900 / 3 packets (7,633.33; 3,816.67 KB; 3.73 MB),
+// 29,720 (14,860 KB; 14.51 MB) and 124,880 / 3 (41,626.67; 20,813.33 KB;
+// 20.33 MB); with no talk at 5,000, 62,500 / 3 and 170,000 / 3 packets.
+TEST_F(PlanComparisonTest, TheCheapestPlanOfEachRangeIsSaidInOneLine) {
+  struct RangesCase {
+    const char* name;
+    const char *hours, *minutes, *amount;
+    Unit unit;
+    std::string line;
+  };
+  const RangesCase cases[] = {
+      {"40 minutes, 3 MB", "0", "40", "3", Unit::Megabytes,
+       "0 ~ 3.73 MB: Data 라이트 플러스 (지금 사용량) · 3.73 ~ 14.51 MB: Data 레귤러 플러스 · "
+       "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄"},
+      {"the same in KB", "0", "40", "3072", Unit::Kilobytes,
+       "0 ~ 3,816.67 KB: Data 라이트 플러스 (지금 사용량) · 3,816.67 ~ 14,860 KB: "
+       "Data 레귤러 플러스 · 14,860 ~ 20,813.33 KB: Data 레귤러 · 20,813.33 KB 이상: Data 프리미엄"},
+      {"the same in packets", "0", "40", "6144", Unit::Packets,
+       "0 ~ 7,633.33 패킷: Data 라이트 플러스 (지금 사용량) · 7,633.33 ~ 29,720 패킷: "
+       "Data 레귤러 플러스 · 29,720 ~ 41,626.67 패킷: Data 레귤러 · 41,626.67 패킷 이상: "
+       "Data 프리미엄"},
+      {"past the last change", "0", "40", "30", Unit::Megabytes,
+       "0 ~ 3.73 MB: Data 라이트 플러스 · 3.73 ~ 14.51 MB: Data 레귤러 플러스 · "
+       "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄 (지금 사용량)"},
+      // Below zero every total is flat: the first range reaches down to it.
+      {"a negative amount", "0", "40", "-1", Unit::Megabytes,
+       "-1 ~ 3.73 MB: Data 라이트 플러스 (지금 사용량) · 3.73 ~ 14.51 MB: Data 레귤러 플러스 · "
+       "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄"},
+      // At 5,000 packets 슬림형 and 라이트 cost the same: both ranges hold it.
+      {"no talk, on a boundary", "0", "0", "5000", Unit::Packets,
+       "0 ~ 5,000 패킷: Data 슬림형 (지금 사용량) · 5,000 ~ 20,833.33 패킷: Data 라이트 "
+       "(지금 사용량) · 20,833.33 ~ 56,666.67 패킷: Data 레귤러 · 56,666.67 패킷 이상: "
+       "Data 프리미엄"},
+      {"one plan throughout", "100", "0", "0", Unit::Kilobytes,
+       "0 KB 이상: Data 프리미엄 (지금 사용량)"},
+      {"every talk charge overflows", "1e305", "0", "0", Unit::Packets,
+       "총 사용료가 너무 커서 요금제를 비교할 수 없습니다."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Compare(c.hours, c.minutes, "0", c.amount, c.unit).cheapestRanges, c.line);
+  }
+}
+
+// −10,000 seconds are −1,000 call units: Data 슬림형 starts at 7,500 − 65,000
+// = −57,500, and Data 프리미엄 stays at 42,000 − 18,000 = 24,000. The amount
+// axis ends at 10,000 packets, past 1.25 × 5,000 where 라이트 takes over.
+TEST_F(PlanComparisonTest, NegativeTotalsStayInsideTheTotalAxis) {
+  const PlanComparison comparison = Compare("0", "0", "-10000", "0");
+  EXPECT_EQ(comparison.amountAxis.end, 10000);
+  EXPECT_EQ(comparison.totalAxis.start, -60000);
+  EXPECT_EQ(comparison.totalAxis.end, 40000);
+}
+
 // Made-up separators of several bytes, so that no default can pass.
 TEST_F(PlanComparisonTest, AmountsAndTotalsUseTheUsersSeparators) {
   window.separators = {"\u202f", "·"};
@@ -110,6 +171,10 @@ TEST_F(PlanComparisonTest, AmountsAndTotalsUseTheUsersSeparators) {
   EXPECT_EQ(comparison.chartDescription,
             "1·5 MB에서 가장 싼 요금제는 Data 슬림형입니다. 가장 싼 요금제는 0 MB부터 Data 슬림형, "
             "2·44 MB부터 Data 라이트, 10·17 MB부터 Data 레귤러, 27·67 MB부터 Data 프리미엄입니다.");
+  EXPECT_EQ(Compare("0", "40", "0", "0", Unit::Kilobytes).cheapestRanges,
+            "0 ~ 3\u202f816·67 KB: Data 라이트 플러스 (지금 사용량) · 3\u202f816·67 ~ 14\u202f860 KB: "
+            "Data 레귤러 플러스 · 14\u202f860 ~ 20\u202f813·33 KB: Data 레귤러 · "
+            "20\u202f813·33 KB 이상: Data 프리미엄");
 }
 
 // At 5,000 packets without talk Data 슬림형 (7,500 + 7,500) and Data 라이트
@@ -209,6 +274,7 @@ TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndN
     EXPECT_TRUE(comparison.crossings.empty());
     EXPECT_TRUE(comparison.summary.empty());
     EXPECT_TRUE(comparison.chartDescription.empty());
+    EXPECT_EQ(comparison.cheapestRanges, c.problem);
   }
 }
 

@@ -11,36 +11,31 @@ namespace {
 
 // Far beyond any usage a person types, and far enough below the double range
 // that 2,048 packets to the MB at any plausible packet price stay finite.
-constexpr double kLargestChartEnd = 1e300;
-// How far past the last crossing the axis reaches, so that the change shows.
-constexpr double kPastLastCrossing = 1.25;
+constexpr double kFarthestSide = 1e300;
+// How far past the crossing the axis reaches, so that the change shows.
+constexpr double kPastCrossing = 1.25;
 
-// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `wanted` (> 0).
-double RoundFigureAtLeast(double wanted) {
-  const double power = std::pow(10.0, std::floor(std::log10(wanted)));
-  for (double step : {1.0, 2.0, 2.5, 5.0}) {
-    if (step * power >= wanted) return step * power;
-  }
-  return 10 * power;
+// The cap rounds up to itself, give or take the last bit of the powers of ten.
+double RoundSide(double wanted) {
+  return std::min(RoundFigureAtLeast(std::min(wanted, kFarthestSide)), kFarthestSide);
 }
 
 }  // namespace
 
-double ChartEnd(double amount, const std::vector<Crossing>& crossings,
-                std::span<const TRatePlan> plans, DataUnit unit) {
+AxisScale AmountAxis(double amount, const std::vector<Crossing>& crossings) {
   double wanted = std::max(1.0, 2 * amount);
-  if (!crossings.empty()) wanted = std::max(wanted, kPastLastCrossing * crossings.back().amount);
-  for (const TRatePlan& plan : plans) {
-    wanted = std::max(wanted, plan.freepacket / PacketsPerUnit(unit));
-  }
-  // The cap rounds up to itself, give or take the last bit of the powers of ten.
-  return std::min(RoundFigureAtLeast(std::min(wanted, kLargestChartEnd)), kLargestChartEnd);
+  const auto above = std::find_if(crossings.begin(), crossings.end(),
+                                  [&](const Crossing& crossing) { return crossing.amount > amount; });
+  if (above != crossings.end()) wanted = std::max(wanted, kPastCrossing * above->amount);
+  const double start = amount < 0 ? -RoundSide(-2 * amount) : 0;
+  return AxisCovering(start, RoundSide(wanted));
 }
 
-std::vector<ChartPoint> TotalLineCorners(const TRatePlan& plan, const Usage& usage, double end) {
-  std::vector<double> corners{0};
+std::vector<ChartPoint> TotalLineCorners(const TRatePlan& plan, const Usage& usage, double start,
+                                         double end) {
+  std::vector<double> corners{start};
   const double kink = plan.freepacket / PacketsPerUnit(usage.unit);
-  if (kink > 0 && kink < end) corners.push_back(kink);
+  if (kink > start && kink < end) corners.push_back(kink);
   corners.push_back(end);
 
   std::vector<ChartPoint> line;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/axis_scale.h"
 #include "engine/fee.h"
 #include "engine/plan_crossings.h"
 #include "engine/rate_plan.h"
@@ -15,18 +16,20 @@ struct ChartPoint {
   double total;   // won
 };
 
-// Where the amount axis ends (it starts at 0): the smallest of 1, 2, 2.5 and
-// 5 times a power of ten that reaches twice `amount`, a quarter past the last
-// crossing, every plan's free packets and at least 1; but never past 1e300,
-// far beyond any usage and far enough below the double range for the
-// charges along the axis.
-double ChartEnd(double amount, const std::vector<Crossing>& crossings,
-                std::span<const TRatePlan> plans, DataUnit unit);
+// The amount axis fitted to the question "when does it pay to switch?". It
+// ends at the round figure (1, 2, 2.5 or 5 times a power of ten) at or past
+// the largest of 1, twice `amount` and a quarter past the first crossing above
+// `amount`; it starts at 0, or below zero at minus the round figure at or past
+// twice the amount's size. Neither side goes further out than 1e300, far
+// beyond any usage and far enough below the double range for the charges
+// along the axis. Steps and ticks as AxisCovering sets them.
+AxisScale AmountAxis(double amount, const std::vector<Crossing>& crossings);
 
-// The corners of the plan's total line over [0, end] at the usage's talk
-// time: at 0, at its free packets when they fall inside, and at `end`. Empty
-// when a total along it overflows.
-std::vector<ChartPoint> TotalLineCorners(const TRatePlan& plan, const Usage& usage, double end);
+// The corners of the plan's total line over [start, end] at the usage's talk
+// time: at `start`, at its free packets when they fall inside, and at `end`.
+// Empty when a total along it overflows.
+std::vector<ChartPoint> TotalLineCorners(const TRatePlan& plan, const Usage& usage, double start,
+                                         double end);
 
 // The pattern for an amount in `unit`, with the unit word: "#,##0.## 패킷", "… KB", "… MB".
 std::string_view AmountPattern(DataUnit unit);

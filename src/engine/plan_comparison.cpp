@@ -1,5 +1,6 @@
 #include "engine/plan_comparison.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -26,10 +27,10 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
   return text;
 }
 
-std::string Joined(const std::vector<std::string>& items) {
+std::string Joined(const std::vector<std::string>& items, std::string_view joiner = kListJoiner) {
   std::string text;
   for (const std::string& item : items) {
-    if (!text.empty()) text += kListJoiner;
+    if (!text.empty()) text += joiner;
     text += item;
   }
   return text;
@@ -135,6 +136,43 @@ std::string ChartDescription(const std::vector<ComparedPlan>& plans,
   return description + Filled(kCheapestAlongSentence, {Joined(stretches)});
 }
 
+// Each range as "0 ~ 3.73 MB: Data 라이트 플러스", the last as "20.33 MB 이상: Data 프리미엄".
+// The first starts at the typed amount when that is below 0, where every
+// total is flat; the typed amount marks each range it falls in, both of two
+// at their boundary, where both are cheapest.
+std::string CheapestRangesLine(const std::vector<ComparedPlan>& plans,
+                               const std::vector<CheapestRange>& ranges, const Usage& usage,
+                               const Separators& separators) {
+  if (ranges.empty()) return std::string(kNoTotalSentence);
+  const auto bare = [&](double value) { return FormatNumber(kRangeStartPattern, value, separators); };
+  const auto withUnit = [&](double value) {
+    return FormatNumber(AmountPattern(usage.unit), value, separators);
+  };
+  std::vector<std::string> pieces;
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    const CheapestRange& range = ranges[i];
+    const double from = i == 0 ? std::min(0.0, usage.amount) : range.from;
+    std::string names = Joined(NamesAt(plans, range.plans));
+    if (from <= usage.amount && usage.amount <= range.to) names += kTypedAmountMark;
+    pieces.push_back(std::isinf(range.to)
+                         ? Filled(kOpenRangePiece, {withUnit(from), names})
+                         : Filled(kBoundedRangePiece, {bare(from), withUnit(range.to), names}));
+  }
+  return Joined(pieces, kRangeJoiner);
+}
+
+// From 0, or below it for a negative total, to the highest total along the lines.
+AxisScale TotalAxis(const std::vector<ComparedPlan>& plans) {
+  double lowest = 0, highest = 0;
+  for (const ComparedPlan& plan : plans) {
+    for (const ChartPoint& point : plan.line) {
+      lowest = std::min(lowest, point.total);
+      highest = std::max(highest, point.total);
+    }
+  }
+  return AxisCovering(lowest, highest);
+}
+
 }  // namespace
 
 PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& separators,
@@ -144,6 +182,7 @@ PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& se
   if (reading.problem) {
     comparison.problem = reading.problem == EntryProblem::TalkTime ? kTalkTimeWarning
                                                                    : kDataAmountWarning;
+    comparison.cheapestRanges = comparison.problem;
     return comparison;
   }
   const Usage& usage = comparison.usage = reading.usage;
@@ -156,15 +195,19 @@ PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& se
   }
   const std::optional<double> lowest = MarkCheapest(comparison.plans);
 
-  comparison.crossings = PlanCrossings(rates, usage);
-  comparison.chartEnd = ChartEnd(usage.amount, comparison.crossings, rates, usage.unit);
+  const std::vector<CheapestRange> ranges = CheapestRanges(rates, usage);
+  comparison.crossings = CrossingsBetween(ranges);
+  comparison.amountAxis = AmountAxis(usage.amount, comparison.crossings);
   for (std::size_t i = 0; i < rates.size(); ++i) {
-    comparison.plans[i].line = TotalLineCorners(rates[i], usage, comparison.chartEnd);
+    comparison.plans[i].line =
+        TotalLineCorners(rates[i], usage, comparison.amountAxis.start, comparison.amountAxis.end);
   }
+  comparison.totalAxis = TotalAxis(comparison.plans);
   comparison.summary = Summary(comparison.plans, lowest, ChosenPosition(comparison.plans, chosen),
                                separators);
   comparison.chartDescription =
       ChartDescription(comparison.plans, comparison.crossings, usage, separators);
+  comparison.cheapestRanges = CheapestRangesLine(comparison.plans, ranges, usage, separators);
   return comparison;
 }
 

@@ -29,7 +29,8 @@ struct ComparedPlan {
 
 struct PlanComparison {
   // The calculator's own message (kTalkTimeWarning or kDataAmountWarning)
-  // when an entry is not a number; everything below is then empty.
+  // when an entry is not a number; everything below is then empty but
+  // `cheapestRanges`, which repeats the message.
   std::string problem;
   Usage usage;
   std::vector<ComparedPlan> plans;  // in list order, without the separator row
@@ -37,9 +38,15 @@ struct PlanComparison {
   // also what the cheapest saves a month.
   std::string summary;
   std::vector<Crossing> crossings;  // positions index `plans`
-  double chartEnd = 0;              // the amount axis runs from 0 to here
+  AxisScale amountAxis;             // the lines run from its start to its end
+  AxisScale totalAxis;              // from 0 or below to the highest total along the lines
   // In words: the cheapest plan at the typed amount and where the cheapest changes.
   std::string chartDescription;
+  // Each range of the amount from 0 (or the typed amount, below 0) with its
+  // cheapest plan(s), the one holding the typed amount marked:
+  // "0 ~ 3.73 MB: Data 라이트 플러스 · 3.73 ~ 14.51 MB: Data 레귤러 플러스 (지금 사용량) · …";
+  // kNoTotalSentence when no plan has a talk charge within the double range.
+  std::string cheapestRanges;
 };
 
 // Compares the plans for the entries and unit of the main window; `chosen`

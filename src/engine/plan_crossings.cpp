@@ -4,6 +4,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Breakpoints this close, relative to their size, are one: rounding must not
 // leave a sliver between them whose cheapest plan is decided by noise.
 constexpr double kSameAmount = 1e-9;
+constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 
 // One straight piece of a total line: total = start + slope × amount.
 struct Piece {
@@ -89,22 +91,35 @@ std::vector<std::size_t> CheapestAt(const std::vector<TotalLine>& lines, double 
 
 }  // namespace
 
-std::vector<Crossing> PlanCrossings(std::span<const TRatePlan> plans, const Usage& usage) {
+std::vector<CheapestRange> CheapestRanges(std::span<const TRatePlan> plans, const Usage& usage) {
   const std::vector<TotalLine> lines = TotalLines(plans, usage);
+  if (lines.empty()) return {};
   const std::vector<double> breakpoints = Breakpoints(lines);
-  std::vector<Crossing> crossings;
-  if (breakpoints.empty()) return crossings;
 
   // Between two breakpoints the cheapest are those at the midpoint; past the
-  // last one, those halfway to twice it.
-  std::vector<std::size_t> before = CheapestAt(lines, breakpoints.front() / 2);
+  // last one, those halfway to twice it. Without a breakpoint no line
+  // crosses another above zero, so any amount tells.
+  const double firstMidpoint = breakpoints.empty() ? 1 : breakpoints.front() / 2;
+  std::vector<CheapestRange> ranges{{0, kNoEnd, CheapestAt(lines, firstMidpoint)}};
   for (std::size_t i = 0; i < breakpoints.size(); ++i) {
     const double next =
         i + 1 < breakpoints.size() ? breakpoints[i + 1] : std::min(breakpoints[i] * 2, DBL_MAX);
-    const std::vector<std::size_t> after =
-        CheapestAt(lines, breakpoints[i] + (next - breakpoints[i]) / 2);
-    if (after != before) crossings.push_back({breakpoints[i], before, after});
-    before = after;
+    std::vector<std::size_t> after = CheapestAt(lines, breakpoints[i] + (next - breakpoints[i]) / 2);
+    if (after == ranges.back().plans) continue;
+    ranges.back().to = breakpoints[i];
+    ranges.push_back({breakpoints[i], kNoEnd, std::move(after)});
+  }
+  return ranges;
+}
+
+std::vector<Crossing> PlanCrossings(std::span<const TRatePlan> plans, const Usage& usage) {
+  return CrossingsBetween(CheapestRanges(plans, usage));
+}
+
+std::vector<Crossing> CrossingsBetween(const std::vector<CheapestRange>& ranges) {
+  std::vector<Crossing> crossings;
+  for (std::size_t i = 1; i < ranges.size(); ++i) {
+    crossings.push_back({ranges[i].from, ranges[i - 1].plans, ranges[i].plans});
   }
   return crossings;
 }

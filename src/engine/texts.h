@@ -44,4 +44,13 @@ inline constexpr std::string_view kCheapestNeverChangesSentence =
     "데이터 사용량이 늘어도 가장 싼 요금제는 바뀌지 않습니다.";
 inline constexpr std::string_view kListJoiner = ", ";
 
+// The line of the cheapest plan over each range of the data amount:
+// "0 ~ 3.73 MB: Data 라이트 플러스 · 3.73 ~ 14.51 MB: Data 레귤러 플러스 (지금 사용량) · …"
+inline constexpr std::string_view kCheapestRangesName = "구간별 최저 요금제";
+inline constexpr std::string_view kRangeStartPattern = "#,##0.##";  // the end carries the unit
+inline constexpr std::string_view kBoundedRangePiece = "{} ~ {}: {}";
+inline constexpr std::string_view kOpenRangePiece = "{} 이상: {}";
+inline constexpr std::string_view kTypedAmountMark = " (지금 사용량)";
+inline constexpr std::string_view kRangeJoiner = " · ";
+
 }  // namespace engine

@@ -3,16 +3,13 @@
 #include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <algorithm>
-#include <cmath>
+#include <iterator>
 
 #include "engine/texts.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
 namespace {
-
-constexpr int kTicks = 5;
 
 // One colour per plan, told apart with the common forms of colour blindness
 // too; the mixed plans' lines are dashed.
@@ -32,31 +29,16 @@ QPen PlanPen(const engine::ComparedPlan& plan, std::size_t position) {
   return pen;
 }
 
-// A step of 1, 2, 2.5 or 5 times a power of ten that splits [0, end] into
-// about kTicks parts.
-double TickStep(double end) {
-  const double rough = end / kTicks;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (double factor : {1.0, 2.0, 2.5, 5.0}) {
-    if (factor * power >= rough) return factor * power;
-  }
-  return 10 * power;
-}
-
-// An axis from 0 to a round figure at or past `end`, its labels rendered as
-// the program renders amounts.
-QCategoryAxis* RoundAxis(double end, std::string_view pattern, const QString& title,
-                         const engine::Separators& separators) {
+// The engine's axis, its labels rendered as the program renders amounts.
+QCategoryAxis* ScaledAxis(const engine::AxisScale& scale, std::string_view pattern,
+                          const QString& title, const engine::Separators& separators) {
   auto* axis = new QCategoryAxis;
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setTitleText(title);
-  const double step = TickStep(end > 0 ? end : 1);
-  const int ticks = static_cast<int>(std::ceil(end / step - 1e-9));
-  for (int tick = 0; tick <= std::max(ticks, 1); ++tick) {
-    const double value = tick * step;
+  for (double value : scale.ticks) {
     axis->append(FromUtf8(engine::FormatNumber(pattern, value, separators)), value);
   }
-  axis->setRange(0, std::max(ticks, 1) * step);
+  axis->setRange(scale.start, scale.end);
   return axis;
 }
 
@@ -73,17 +55,13 @@ void ClearTotals(QChart& chart) {
 void ShowTotals(QChart& chart, const engine::PlanComparison& comparison,
                 const engine::Separators& separators) {
   ClearTotals(chart);
-  double highest = 0;
-  for (const engine::ComparedPlan& plan : comparison.plans) {
-    for (const engine::ChartPoint& point : plan.line) highest = std::max(highest, point.total);
-  }
   const engine::DataUnit unit = comparison.usage.unit;
   const QString unitWord = FromUtf8(engine::UnitWord(unit));
   QCategoryAxis* amounts =
-      RoundAxis(comparison.chartEnd, engine::AmountPattern(unit),
-                FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unitWord + u')', separators);
+      ScaledAxis(comparison.amountAxis, engine::AmountPattern(unit),
+                 FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unitWord + u')', separators);
   QCategoryAxis* totals =
-      RoundAxis(highest, engine::kWonPattern, FromUtf8(kTotalAxisTitle), separators);
+      ScaledAxis(comparison.totalAxis, engine::kWonPattern, FromUtf8(kTotalAxisTitle), separators);
   chart.addAxis(amounts, Qt::AlignBottom);
   chart.addAxis(totals, Qt::AlignLeft);
 
@@ -102,7 +80,7 @@ void ShowTotals(QChart& chart, const engine::PlanComparison& comparison,
   }
   // The marker at the amount typed: drawn, but not a plan of the legend.
   auto* marker = new QLineSeries;
-  marker->append(comparison.usage.amount, 0);
+  marker->append(comparison.usage.amount, totals->min());
   marker->append(comparison.usage.amount, totals->max());
   marker->setPen(QPen(chart.palette().color(QPalette::WindowText), 1, Qt::DashLine));
   attach(marker);
