@@ -92,17 +92,17 @@ class Working {
     const auto piece = [&](std::string_view pattern, double value) {
       if (value == 0) return;
       if (!time.empty()) time += ' ';
-      time += Filled(pattern, {Number(kTimeNumberPattern, value)});
+      time += Filled(pattern, {Number(kWorkingNumberPattern, value)});
     };
     piece(kHoursPiece, usage_.hours);
     piece(kMinutesPiece, usage_.minutes);
     piece(kSecondsPiece, usage_.seconds);
-    return time.empty() ? Filled(kSecondsPiece, {Number(kTimeNumberPattern, 0)}) : time;
+    return time.empty() ? Filled(kSecondsPiece, {Number(kWorkingNumberPattern, 0)}) : time;
   }
 
   std::string CallUnits() const {
     const std::string typed = TalkTime();
-    const std::string seconds = Filled(kSecondsPiece, {Number(kTimeNumberPattern, fee_.dosu)});
+    const std::string seconds = Filled(kSecondsPiece, {Number(kWorkingNumberPattern, fee_.dosu)});
     const std::string time = typed == seconds ? seconds : typed + std::string(kEquals) + seconds;
     return Lines({Filled(kCallUnitsWorking, {time, Number(kCallUnitCountPattern, fee_.units)}),
                   std::trunc(fee_.units) == fee_.units ? "" : std::string(kPartialUnitsNote),
@@ -115,30 +115,34 @@ class Working {
                                   Shown(ValueLabel::dvoicelabel, fee_)});
   }
 
+  // "3 MB", "614.4 패킷".
+  std::string Amount(double value, DataUnit unit) const {
+    return Filled(kAmountWithUnit, {Number(kWorkingNumberPattern, value), UnitWord(unit)});
+  }
+
   std::string Packets() const {
-    const std::string exact = Number(kPacketAmountPattern, fee_.packets);
+    const std::string exact = Amount(fee_.packets, DataUnit::Packets);
     const std::string shown = Shown(ValueLabel::dpacketlabel, fee_);
+    const double perUnit = PacketsPerUnit(usage_.unit);
     const std::string line =
         usage_.unit == DataUnit::Packets
             ? Filled(kPacketsWorking, {exact})
             : Filled(kPacketConversionWorking,
-                     {Number(AmountPattern(usage_.unit), usage_.amount),
-                      Number(kConversionFactorPattern, PacketsPerUnit(usage_.unit)), exact,
-                      Number(AmountPattern(usage_.unit), 1),
-                      Number(kPacketAmountPattern, PacketsPerUnit(usage_.unit))});
+                     {Amount(usage_.amount, usage_.unit), Number(kConversionFactorPattern, perUnit),
+                      exact, Amount(1, usage_.unit), Amount(perUnit, DataUnit::Packets)});
     return Lines({line, shown == exact ? "" : Filled(kRoundedPacketsNote, {shown, exact})});
   }
 
   std::string DataCharged() const {
-    return Filled(kDataChargedWorking, {Number(kPacketNumberPattern, fee_.packets),
-                                        Number(kPacketNumberPattern, plan_.freepacket),
+    return Filled(kDataChargedWorking, {Number(kWorkingNumberPattern, fee_.packets),
+                                        Number(kWorkingNumberPattern, plan_.freepacket),
                                         Number(kWonCentsPattern, plan_.packetfee),
                                         Shown(ValueLabel::ddatalabel, fee_)});
   }
 
   std::string NoDataCharge() const {
-    return Filled(kNoDataChargeWorking, {Number(kPacketAmountPattern, fee_.packets),
-                                         Number(kPacketAmountPattern, plan_.freepacket),
+    return Filled(kNoDataChargeWorking, {Amount(fee_.packets, DataUnit::Packets),
+                                         Amount(plan_.freepacket, DataUnit::Packets),
                                          Shown(ValueLabel::ddatalabel, fee_)});
   }
 

@@ -54,8 +54,10 @@ inline constexpr std::string_view kFreePacketsMeaning = "매달 요금 없이 �
 
 // The workings of the fee detail; each "{}" takes the next value in turn.
 inline constexpr std::string_view kBasicWorking = "요금제의 한 달 기본요금 {}";
+// Typed quantities and packets, as precise as a working needs them.
+inline constexpr std::string_view kWorkingNumberPattern = "#,##0.####";
+inline constexpr std::string_view kAmountWithUnit = "{} {}";
 // Talk time: "1시간 2분 3초 = 3,723초 = 372.3 도수 (1 도수 = 10초)".
-inline constexpr std::string_view kTimeNumberPattern = "#,##0.####";
 inline constexpr std::string_view kHoursPiece = "{}시간";
 inline constexpr std::string_view kMinutesPiece = "{}분";
 inline constexpr std::string_view kSecondsPiece = "{}초";
@@ -72,7 +74,6 @@ inline constexpr std::string_view kConversionFactorPattern = "#,##0";
 inline constexpr std::string_view kRoundedPacketsNote =
     "표시된 {}은 소수점 아래를 반올림한 값이며, 요금은 {}으로 계산합니다.";
 // Data: "(20,000 − 무료 15,000) 패킷 × 1.20원 = 6,000.00원".
-inline constexpr std::string_view kPacketNumberPattern = "#,##0.##";
 inline constexpr std::string_view kDataChargedWorking = "({} − 무료 {}) 패킷 × {} = {}";
 inline constexpr std::string_view kNoDataChargeWorking = "{} ≤ 무료 {} → {}";
 // Sums: "15,000.00원 + 11,700.00원 + 6,000.00원 = 32,700.00원"; a negative part
