@@ -101,7 +101,8 @@ TEST_F(CalculationOutcomeTest, StopsWhereCalculateStops) {
     window.packetsChecked = false;
     const CalculationOutcome outcome = Outcome(c.plan);
     for (std::size_t i = 0; i < outcome.texts.size(); ++i) {
-      EXPECT_EQ(outcome.texts[i].has_value(), i < c.reached) << engine::ControlName(engine::kFeeDetailLabels[i]);
+      EXPECT_EQ(outcome.texts[i].has_value(), i < c.reached)
+          << engine::ControlName(engine::kFeeDetailLabels[i]);
     }
     ASSERT_EQ(outcome.warning.has_value(), c.warning.has_value());
     if (c.warning) {

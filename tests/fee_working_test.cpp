@@ -82,8 +82,8 @@ TEST(FeeWorkingTest, EachPlanKindUnitAndAllowance) {
            {0, 0, 5, 1, DataUnit::Kilobytes}, "(2 − 무료 0) 패킷 × 1.50원 = 3.00원"},
           {"seconds alone, half a unit", ValueLabel::ddosulabel, kSlim,
            {0, 0, 5, 1, DataUnit::Kilobytes}, DosuWorking("5초", "0.5 도수", "5 도수", true)},
-          {"half a unit priced", ValueLabel::dvoicelabel, kSlim, {0, 0, 5, 1, DataUnit::Kilobytes},
-           "0.5 도수 × 65원 = 32.50원"},
+          {"half a unit priced", ValueLabel::dvoicelabel, kSlim,
+           {0, 0, 5, 1, DataUnit::Kilobytes}, "0.5 도수 × 65원 = 32.50원"},
           {"25 seconds are 2.5 units", ValueLabel::ddosulabel, kSlim, {0, 0, 25, 0},
            DosuWorking("25초", "2.5 도수", "25 도수", true)},
           {"three MB", ValueLabel::dpacketlabel, kLite, {0, 0, 0, 3, DataUnit::Megabytes},
@@ -240,7 +240,8 @@ TEST(FeeWorkingTest, ALineEndsOnTheFiguresOwnText) {
 }
 
 TEST(FeeWorkingTest, RejectsLabelsOutsideItsPart) {
-  EXPECT_THROW(FeeWorking(ValueLabel::basiclabel, kLite, kWorkedExample, {}), std::invalid_argument);
+  EXPECT_THROW(FeeWorking(ValueLabel::basiclabel, kLite, kWorkedExample, {}),
+               std::invalid_argument);
   EXPECT_THROW(engine::RateMeaning(ValueLabel::dbasiclabel), std::invalid_argument);
 }
 

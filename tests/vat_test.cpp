@@ -26,7 +26,8 @@ TEST(VatTest, EveryMoneyFigureIncludesTheTax) {
   EXPECT_EQ(Shown(ValueLabel::ddatalabel, taxed), "6,600.00원");
   EXPECT_EQ(Shown(ValueLabel::dtotallabel, taxed), "35,970.00원");
 
-  const engine::Fee uncharged = WithVat(FeeFor(PlanTable[6].rates, {0, 1, 0, 2, DataUnit::Megabytes}));
+  const engine::Fee uncharged =
+      WithVat(FeeFor(PlanTable[6].rates, {0, 1, 0, 2, DataUnit::Megabytes}));
   EXPECT_EQ(Shown(ValueLabel::ddatalabel, uncharged), "0원");
   EXPECT_EQ(Shown(ValueLabel::dtotallabel, uncharged), "46,318.80원");
 }

@@ -43,7 +43,8 @@ CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const MainWindowFie
   const UsageReading reading = ReadUsage(fields, separators);
   outcome.usage = reading.usage;
   const Fee fee = FeeFor(plan, reading.usage);
-  const std::size_t stop = reading.problem ? PositionOf(FirstUnreached(*reading.problem)) : kFeeDetailLabels.size();
+  const std::size_t stop =
+      reading.problem ? PositionOf(FirstUnreached(*reading.problem)) : kFeeDetailLabels.size();
   for (std::size_t i = 0; i < stop; ++i) {
     outcome.texts[i] = FeeDetailText(kFeeDetailLabels[i], fee, separators);
     // An overflowed figure ends the calculation there.

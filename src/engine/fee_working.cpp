@@ -1,7 +1,9 @@
 #include "engine/fee_working.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/fee_detail.h"
@@ -66,11 +68,11 @@ class Working {
       case ValueLabel::dbasiclabel:
         return Lines({Filled(kBasicWorking, {Shown(label, fee_)}), VatLine(label, &Fee::basic)});
       case ValueLabel::ddosulabel: return CallUnits();
-      case ValueLabel::dvoicelabel:
-        return Lines({Voice(), VatLine(label, &Fee::voice)});
+      case ValueLabel::dvoicelabel: return Lines({Voice(), VatLine(label, &Fee::voice)});
       case ValueLabel::dpacketlabel: return Packets();
       case ValueLabel::ddatalabel:
-        return fee_.dataCharged ? Lines({DataCharged(), VatLine(label, &Fee::data)}) : NoDataCharge();
+        return fee_.dataCharged ? Lines({DataCharged(), VatLine(label, &Fee::data)})
+                                : NoDataCharge();
       case ValueLabel::Label12:
       case ValueLabel::dtotallabel: return Lines({Total(), VatLine(label, &Fee::total)});
       default: throw std::invalid_argument("not a fee detail label");
@@ -110,9 +112,9 @@ class Working {
   }
 
   std::string Voice() const {
-    return Filled(kVoiceWorking, {Number(kCallUnitCountPattern, fee_.units),
-                                  Number(kWonPattern, plan_.voicefee),
-                                  Shown(ValueLabel::dvoicelabel, fee_)});
+    return Filled(kVoiceWorking,
+                  {Number(kCallUnitCountPattern, fee_.units), Number(kWonPattern, plan_.voicefee),
+                   Shown(ValueLabel::dvoicelabel, fee_)});
   }
 
   // "3 MB", "614.4 패킷".
@@ -134,10 +136,10 @@ class Working {
   }
 
   std::string DataCharged() const {
-    return Filled(kDataChargedWorking, {Number(kWorkingNumberPattern, fee_.packets),
-                                        Number(kWorkingNumberPattern, plan_.freepacket),
-                                        Number(kWonCentsPattern, plan_.packetfee),
-                                        Shown(ValueLabel::ddatalabel, fee_)});
+    return Filled(kDataChargedWorking,
+                  {Number(kWorkingNumberPattern, fee_.packets),
+                   Number(kWorkingNumberPattern, plan_.freepacket),
+                   Number(kWonCentsPattern, plan_.packetfee), Shown(ValueLabel::ddatalabel, fee_)});
   }
 
   std::string NoDataCharge() const {

@@ -69,7 +69,8 @@ inline constexpr std::string_view kCallUnitFigureNote =
 inline constexpr std::string_view kVoiceWorking = "{} × {} = {}";
 // Packets: "3 MB × 2,048 = 6,144 패킷 (1 MB = 2,048 패킷, 1 패킷 = 512 Byte)".
 inline constexpr std::string_view kPacketsWorking = "{} (1 패킷 = 512 Byte)";
-inline constexpr std::string_view kPacketConversionWorking = "{} × {} = {} ({} = {}, 1 패킷 = 512 Byte)";
+inline constexpr std::string_view kPacketConversionWorking =
+    "{} × {} = {} ({} = {}, 1 패킷 = 512 Byte)";
 inline constexpr std::string_view kConversionFactorPattern = "#,##0";
 inline constexpr std::string_view kRoundedPacketsNote =
     "표시된 {}은 소수점 아래를 반올림한 값이며, 요금은 {}으로 계산합니다.";
