@@ -1,7 +1,8 @@
 // The engine's hot paths beside what a C++ developer would otherwise use:
 // rendering against snprintf("%'.2f") under a grouping locale and against
 // std::to_chars alone (the digits must be made somehow), reading against
-// std::from_chars, one whole calculation and one plan comparison.
+// std::from_chars, one whole calculation, the workings of its seven figures
+// and one plan comparison.
 #include <benchmark/benchmark.h>
 #include <locale.h>
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "engine/calculate.h"
+#include "engine/fee_detail.h"
+#include "engine/fee_working.h"
 #include "engine/number_format.h"
 #include "engine/plan_comparison.h"
 #include "engine/rate_plan.h"
@@ -106,6 +109,20 @@ void Calculate(benchmark::State& state) {
   }
 }
 BENCHMARK(Calculate);
+
+// What explaining a whole fee detail costs, asked for after the calculation.
+void FeeWorkings(benchmark::State& state) {
+  const engine::Separators separators;
+  const engine::Usage usage{0, 30, 0, 20000, engine::DataUnit::Packets};
+  const engine::Vat vat = state.range(0) ? engine::Vat::Included : engine::Vat::Excluded;
+  for (auto _ : state) {
+    for (engine::ValueLabel label : engine::kFeeDetailLabels) {
+      benchmark::DoNotOptimize(
+          engine::FeeWorking(label, engine::PlanTable[1].rates, usage, separators, vat));
+    }
+  }
+}
+BENCHMARK(FeeWorkings)->Arg(0)->Arg(1);
 
 // What the plan comparison redoes on every keystroke while it is open.
 void ComparePlans(benchmark::State& state) {

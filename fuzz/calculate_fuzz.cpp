@@ -2,14 +2,20 @@
 // texts and a unit choice through the engine with a recording window. The
 // labels written are always a prefix of the fixed order, each in its display
 // pattern; the only warnings are the calculator's own and the only error is
-// the overflow. The plan comparison, on the same entries, never warns and
-// agrees with the fee detail.
+// the overflow. The outcome worked out beforehand is what was written; each
+// written figure's working, with VAT and without, shows the figure (a money
+// figure at the end of a line). The plan comparison, on the same entries, never warns and agrees
+// with the fee detail.
 #include <array>
 #include <cmath>
 #include <map>
 #include <regex>
 
 #include "engine/calculate.h"
+#include "engine/calculation_outcome.h"
+#include "engine/fee_detail.h"
+#include "engine/fee_working.h"
+#include "engine/vat.h"
 #include "engine/plan_comparison.h"
 #include "engine/rate_plan.h"
 #include "engine/texts.h"
@@ -78,6 +84,44 @@ void CheckComparisonAgrees(RecordingWindow& window, bool completed, bool overflo
   }
 }
 
+bool SomeLineEndsWith(std::string_view working, std::string_view figure) {
+  for (std::size_t end; (end = working.find('\n')) != std::string_view::npos;
+       working.remove_prefix(end + 1)) {
+    if (working.substr(0, end).ends_with(figure)) return true;
+  }
+  return working.ends_with(figure);
+}
+
+// The outcome gives the texts written and where they stop; the workings of
+// the written figures end on them.
+void CheckOutcomeAgrees(const engine::CalculationOutcome& outcome, const RecordingWindow& window) {
+  std::size_t written = 0;
+  for (const std::string& line : window.log) {
+    if (line.starts_with("warning ")) continue;
+    const std::string text = line.substr(line.find('=') + 1);
+    FUZZ_CHECK(outcome.texts[written] == text, "outcome differs at '%s'", line.c_str());
+    ++written;
+  }
+  FUZZ_CHECK(written == outcome.texts.size() || !outcome.texts[written],
+             "outcome reaches past the last label written");
+  for (std::size_t i = 0; i < written; ++i) {
+    const engine::ValueLabel label = engine::kFeeDetailLabels[i];
+    for (engine::Vat vat : {engine::Vat::Excluded, engine::Vat::Included}) {
+      const engine::Fee fee = engine::Taxed(engine::FeeFor(outcome.plan, outcome.usage), vat);
+      const auto figure = engine::FeeDetailText(label, fee, window.separators);
+      const std::string working =
+          engine::FeeWorking(label, outcome.plan, outcome.usage, window.separators, vat);
+      if (!figure) continue;
+      // The call units and packets name their figure in a note after the sum.
+      const bool money = label != engine::ValueLabel::ddosulabel &&
+                         label != engine::ValueLabel::dpacketlabel;
+      FUZZ_CHECK(money ? SomeLineEndsWith(working, *figure)
+                       : working.find(*figure) != std::string::npos,
+                 "'%s' does not show '%s'", working.c_str(), figure->c_str());
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -95,6 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::SelectPlan(row, window.Seams());
   window.log.clear();
 
+  const engine::CalculationOutcome outcome =
+      engine::OutcomeOfCalculate(engine::CurrentPlan, window, window.separators);
+  FUZZ_CHECK(window.log.empty(), "working out the outcome touched the window");
   bool overflowed = false;
   try {
     engine::Calculate(window.Seams());
@@ -122,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(completed || overflowed ||
                  (!window.log.empty() && window.log.back().starts_with("warning ")),
              "stopped after %zu labels with neither warning nor error", written);
+  CheckOutcomeAgrees(outcome, window);
   CheckComparisonAgrees(window, completed, overflowed);
   return 0;
 }

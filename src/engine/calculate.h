@@ -18,6 +18,7 @@ class FloatingPointOverflow : public std::overflow_error {
 // Label12, dtotallabel. Stops at the first problem: with a warning (no plan,
 // a talk time or a data amount that is not a number) or by throwing
 // FloatingPointOverflow; labels written before then keep their new texts.
+// What it writes and where it stops are OutcomeOfCalculate's for CurrentPlan.
 void Calculate(const WindowSeams& window);
 
 }  // namespace engine

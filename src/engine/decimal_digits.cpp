@@ -76,4 +76,17 @@ void RoundToSignificant(DecimalDigits& decimal, int significant) {
   RoundToKeep(decimal, significant);
 }
 
+ShownDigits DigitsShown(double value, int fractionDigits) {
+  constexpr int kMaxIntegerDigits = 18;
+  constexpr int kScientificDigits = 15;
+  ShownDigits shown{ToDecimalDigits(value), false};
+  shown.scientific = shown.digits.exponent > kMaxIntegerDigits;
+  if (shown.scientific) {
+    RoundToSignificant(shown.digits, kScientificDigits);
+  } else {
+    RoundAtFraction(shown.digits, fractionDigits);
+  }
+  return shown;
+}
+
 }  // namespace engine

@@ -32,4 +32,14 @@ void RoundAtFraction(DecimalDigits& decimal, int fractionDigits);
 // Keeps at most `significant` digits (≥ 1), rounding halves away from zero.
 void RoundToSignificant(DecimalDigits& decimal, int significant);
 
+// The digits a display pattern shows of `value` (finite): rounded at the
+// pattern's `fractionDigits`, or, when the integer part needs more than 18
+// digits, to the 15 significant digits of the scientific form that replaces
+// the pattern.
+struct ShownDigits {
+  DecimalDigits digits;
+  bool scientific;
+};
+ShownDigits DigitsShown(double value, int fractionDigits);
+
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 struct DetailFigure {
-  std::optional<FeeStep> setBy;  // none: the plan's own rate, which no step can lose
+  std::optional<FeeStep> setBy;
   std::string_view pattern;
   double Fee::*figure;
 };
@@ -27,6 +27,8 @@ DetailFigure FigureOf(ValueLabel label) {
 }
 
 }  // namespace
+
+std::optional<FeeStep> StepOf(ValueLabel label) { return FigureOf(label).setBy; }
 
 std::optional<std::string> FeeDetailText(ValueLabel label, const Fee& fee,
                                          const Separators& separators) {

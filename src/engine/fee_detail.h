@@ -1,5 +1,6 @@
 #pragma once
 // The texts of the fee detail: how each figure of a Fee is shown.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,19 @@
 
 namespace engine {
 
-// The text `label` (dbasiclabel, ddosulabel, dvoicelabel, dpacketlabel,
-// ddatalabel, Label12 or dtotallabel) shows for `fee`, or nothing when its
-// figure is unset because its step or an earlier one overflowed. Throws
+// The fee detail's labels in the order the calculation writes them.
+inline constexpr std::array<ValueLabel, 7> kFeeDetailLabels{
+    ValueLabel::dbasiclabel, ValueLabel::ddosulabel, ValueLabel::dvoicelabel,
+    ValueLabel::dpacketlabel, ValueLabel::ddatalabel, ValueLabel::Label12,
+    ValueLabel::dtotallabel};
+
+// The step whose result `label` (one of kFeeDetailLabels) shows; none for the
+// basic charge, the plan's own rate, which no step can lose. Throws
+// std::invalid_argument for a label outside the fee detail.
+std::optional<FeeStep> StepOf(ValueLabel label);
+
+// The text `label` (one of kFeeDetailLabels) shows for `fee`, or nothing when
+// its figure is unset because its step or an earlier one overflowed. Throws
 // std::invalid_argument for a label outside the fee detail.
 std::optional<std::string> FeeDetailText(ValueLabel label, const Fee& fee,
                                          const Separators& separators);

@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxIntegerDigits = 18;
-constexpr int kScientificDigits = 15;
-
 // What a pattern asks for, found in one pass before the layout.
 struct PatternShape {
   std::string_view::size_type pointAt = std::string_view::npos;
@@ -98,8 +95,7 @@ std::string RenderPattern(std::string_view pattern, const DecimalDigits& decimal
   return text;
 }
 
-std::string RenderScientific(DecimalDigits decimal, const Separators& separators) {
-  RoundToSignificant(decimal, kScientificDigits);
+std::string RenderScientific(const DecimalDigits& decimal, const Separators& separators) {
   std::string out;
   if (decimal.negative) out += '-';
   out += decimal.digits[0];
@@ -117,11 +113,10 @@ std::string RenderScientific(DecimalDigits decimal, const Separators& separators
 std::string FormatNumber(std::string_view pattern, double value, const Separators& separators) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  DecimalDigits decimal = ToDecimalDigits(value);
-  if (decimal.exponent > kMaxIntegerDigits) return RenderScientific(decimal, separators);
   const PatternShape shape = ScanPattern(pattern);
-  RoundAtFraction(decimal, shape.fractionPositions);
-  return RenderPattern(pattern, decimal, shape, separators);
+  const ShownDigits shown = DigitsShown(value, shape.fractionPositions);
+  if (shown.scientific) return RenderScientific(shown.digits, separators);
+  return RenderPattern(pattern, shown.digits, shape, separators);
 }
 
 }  // namespace engine

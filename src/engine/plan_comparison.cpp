@@ -2,30 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 
 #include "engine/fee_detail.h"
+#include "engine/filled_text.h"
 #include "engine/texts.h"
 #include "engine/usage_reading.h"
 
 namespace engine {
 namespace {
-
-// `pattern` with each "{}" replaced by the next of `values`.
-std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
-  std::string text;
-  auto value = values.begin();
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern.substr(i, 2) == "{}" && value != values.end()) {
-      text += *value++;
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
-}
 
 std::string Joined(const std::vector<std::string>& items, std::string_view joiner = kListJoiner) {
   std::string text;

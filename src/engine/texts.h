@@ -1,6 +1,7 @@
 #pragma once
 // Every text the engine shows: the display patterns of its figures, its
-// warnings and their titles, and the words of the plan comparison.
+// warnings and their titles, the words of the plan comparison, and the
+// workings that explain the figures.
 #include <array>
 #include <string_view>
 
@@ -52,5 +53,56 @@ inline constexpr std::string_view kBoundedRangePiece = "{} ~ {}: {}";
 inline constexpr std::string_view kOpenRangePiece = "{} 이상: {}";
 inline constexpr std::string_view kTypedAmountMark = " (지금 사용량)";
 inline constexpr std::string_view kRangeJoiner = " · ";
+
+// What each rate of the plan summary means.
+inline constexpr std::string_view kBasicRateMeaning = "한 달 기본요금입니다.";
+inline constexpr std::string_view kPacketRateMeaning =
+    "무료 패킷을 넘게 쓴 데이터 1 패킷(512 Byte)의 요금입니다.";
+inline constexpr std::string_view kVoiceRateMeaning = "음성 통화 1 도수(10초)의 요금입니다.";
+inline constexpr std::string_view kFreePacketsMeaning = "매달 요금 없이 쓸 수 있는 패킷 수입니다.";
+
+// The workings of the fee detail; each "{}" takes the next value in turn.
+inline constexpr std::string_view kBasicWorking = "요금제의 한 달 기본요금 {}";
+// Typed quantities and packets, as precise as a working needs them.
+inline constexpr std::string_view kWorkingNumberPattern = "#,##0.####";
+inline constexpr std::string_view kAmountWithUnit = "{} {}";
+// Talk time: "1시간 2분 3초 = 3,723초 = 372.3 도수 (1 도수 = 10초)".
+inline constexpr std::string_view kHoursPiece = "{}시간";
+inline constexpr std::string_view kMinutesPiece = "{}분";
+inline constexpr std::string_view kSecondsPiece = "{}초";
+inline constexpr std::string_view kCallUnitCountPattern = "#,##0.##### 도수";
+inline constexpr std::string_view kCallUnitsWorking = "{} = {} (1 도수 = 10초)";
+inline constexpr std::string_view kPartialUnitsNote = "부분 도수는 올림하지 않습니다.";
+inline constexpr std::string_view kCallUnitFigureNote =
+    "표시된 {}는 통화 시간을 초로 나타낸 값으로, 도수의 10배입니다.";
+inline constexpr std::string_view kVoiceWorking = "{} × {} = {}";
+// Packets: "3 MB × 2,048 = 6,144 패킷 (1 MB = 2,048 패킷, 1 패킷 = 512 Byte)".
+inline constexpr std::string_view kPacketsWorking = "{} (1 패킷 = 512 Byte)";
+inline constexpr std::string_view kPacketConversionWorking =
+    "{} × {} = {} ({} = {}, 1 패킷 = 512 Byte)";
+inline constexpr std::string_view kConversionFactorPattern = "#,##0";
+inline constexpr std::string_view kRoundedPacketsNote =
+    "표시된 {}은 소수점 아래를 반올림한 값이며, 요금은 {}으로 계산합니다.";
+// Data: "(20,000 − 무료 15,000) 패킷 × 1.20원 = 6,000.00원".
+inline constexpr std::string_view kDataChargedWorking = "({} − 무료 {}) 패킷 × {} = {}";
+inline constexpr std::string_view kNoDataChargeWorking = "{} ≤ 무료 {} → {}";
+// Sums: "15,000.00원 + 11,700.00원 + 6,000.00원 = 32,700.00원"; a negative part
+// goes in brackets, and parts that do not add up as shown are never given "=".
+inline constexpr std::string_view kPlus = " + ";
+inline constexpr std::string_view kEquals = " = ";
+inline constexpr std::string_view kNotEquals = " ≠ ";
+inline constexpr std::string_view kNegativePart = "({})";
+inline constexpr std::string_view kRoundedSumNote =
+    "각 금액을 0.01원 단위로 반올림해 보여 주므로 합이 맞지 않습니다. "
+    "합계는 반올림하기 전의 금액으로 구합니다.";
+inline constexpr std::string_view kVatPart = "부가세 {}";
+// A figure its step could not reach.
+inline constexpr std::string_view kOverflowedWorking =
+    "값이 너무 커서 이 금액을 계산할 수 없습니다 (Floating point overflow).";
+inline constexpr std::string_view kNotReachedWorking =
+    "앞 단계의 값이 너무 커서 여기까지 계산하지 못했습니다.";
+// A figure that 계산 would not write as it stands; the last working follows.
+inline constexpr std::string_view kOutOfDateNote =
+    "이전 계산 결과: 계산한 뒤에 요금제나 입력값이 바뀌었습니다.";
 
 }  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/filled_text.h"
+
+namespace engine {
+
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string text;
+  auto value = values.begin();
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern.substr(i, 2) == "{}" && value != values.end()) {
+      text += *value++;
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Texts with gaps: the engine's sentences and workings are patterns whose
+// "{}" take values in turn.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// `pattern` with each "{}" replaced by the next of `values`; a "{}" beyond
+// the values stays as it is.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+}  // namespace engine
