@@ -14,7 +14,7 @@
 #include <functional>
 #include <string_view>
 
-#include "../expected_texts.h"
+#include "window_driver.h"
 
 // "<icon> <title>: <text>", e.g. "warning 경고: 요금제를 정확히 선택하세요".
 inline QString Describe(QMessageBox::Icon icon, const QString& title, const QString& text) {
@@ -22,10 +22,6 @@ inline QString Describe(QMessageBox::Icon icon, const QString& title, const QStr
                      : icon == QMessageBox::Critical ? "error"
                                                      : "other";
   return QString::fromLatin1(kind) + u' ' + title + QStringLiteral(": ") + text;
-}
-
-inline QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // How a box of the calculator's warnings, or of the general error box, reads.

@@ -6,7 +6,6 @@
 // nothing is cut or overlaps, and every text reads at 4.5:1 against what it
 // is drawn on, measured from the rendered pixels, also after the theme
 // changes the font and the colours at run time.
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,14 +18,11 @@
 #include "layout_checks.h"
 #include "ui/kit/korean_font.h"
 #include "ui_test_main.h"
-#include "window_helpers.h"
 
 using ui::Form1;
 using ui::Form2;
 
 namespace {
-
-QLineEdit* Edit(const char* name) { return Form1->Find<QLineEdit>(name); }
 
 // The controls of `window` (and the window) whose font is not the program's,
 // with the family they draw in.
@@ -64,23 +60,11 @@ QColor PixelAt(QWidget* control, QPoint at) {
   return shot.pixelColor((QPointF(at) * shot.devicePixelRatio()).toPoint());
 }
 
-// Half an hour and 20,000 packets on the second plan, typed as a person would.
-void CalculateSample() {
-  QComboBox* list = Form1->Find<QComboBox>("ComboBox1");
-  list->setFocus();
-  QTest::keyClick(list, Qt::Key_Down);
-  QTest::keyClick(list, Qt::Key_Down);
-  const std::pair<const char*, const char*> entries[] = {
-      {"Edit1", "0"}, {"Edit2", "30"}, {"Edit3", "0"}, {"Edit4", "20000"}};
-  for (const auto& [name, text] : entries) Retype(Edit(name), QString::fromLatin1(text));
-  QTest::keyClick(Edit("Edit4"), Qt::Key_Return);
-}
-
 // Captions and entry texts fit, nothing overlaps and every text reads.
 void CheckMainWindow() {
   CheckCaptionsFit(Form1, ui::TForm1::Spec().rows);
   for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-    QVERIFY2(ShowsWhole(Edit(name), Edit(name)->text()), name);
+    QVERIFY2(ShowsWhole(Field(name), Field(name)->text()), name);
   }
   CheckNoOverlap(Form1);
   VerifyTextsRead(Form1);
@@ -122,7 +106,7 @@ class ThemeTest : public WindowTest {
       poor = TextsThatReadPoorly(&box);
       fonts = NotInTheProgramFont(&box);
     });
-    QTest::keyClick(Edit("Edit4"), Qt::Key_Return);  // no plan chosen yet
+    QTest::keyClick(Field("Edit4"), Qt::Key_Return);  // no plan chosen yet
     Boxes().InspectEachBox(nullptr);
     QCOMPARE(Boxes().Take(), QStringList{WarningBox(expected::kNoPlan)});
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
@@ -131,7 +115,8 @@ class ThemeTest : public WindowTest {
 
   // The longest figures of a calculation still fit and read.
   void mainWindowFitsAndReadsAfterACalculation() {
-    CalculateSample();
+    TypeTheWorkedExample();
+    PressEnter();
     QCOMPARE(Form1->Find<QLabel>("Label12")->text(), Utf8("32,700.00원"));
     CheckMainWindow();
   }
@@ -171,7 +156,7 @@ class ThemeTest : public WindowTest {
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 
-    QLineEdit* field = Edit("Edit4");
+    QLineEdit* field = Field("Edit4");
     field->setFocus();
     const QColor face = Form1->palette().color(QPalette::Window);
     QVERIFY(ui::ContrastRatio(PixelAt(field, {0, field->height() / 2}), face) >=

@@ -9,7 +9,7 @@
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/start_up.h"
-#include "ui/kit/utf8.h"
+#include "window_driver.h"
 
 // The offscreen platform says, for every raise and keyboard grab, that it
 // cannot; the notices would drown the test's own output. Call from

@@ -16,7 +16,6 @@
 #include "ui/Unit3.h"
 #include "ui/comparison_loader.h"
 #include "ui_test_main.h"
-#include "window_helpers.h"
 
 using ui::Form1;
 
@@ -33,22 +32,6 @@ ui::TForm3* Comparison() {
 QTableWidget* Table() { return Comparison()->findChild<QTableWidget*>(); }
 QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
 QPushButton* CompareButton() { return Form1->Find<QPushButton>("Button2"); }
-QLineEdit* Edit(const char* name) { return Form1->Find<QLineEdit>(name); }
-
-// The worked example's usage: half an hour and 20,000 packets, on
-// Data 라이트 (list row 1).
-void TypeTheExample() {
-  auto* list = Form1->Find<QComboBox>("ComboBox1");
-  list->setFocus();
-  QTest::keyClick(list, Qt::Key_Home);
-  QTest::keyClick(list, Qt::Key_Down);
-  QCOMPARE(list->currentIndex(), 1);
-  Retype(Edit("Edit1"), "0");
-  Retype(Edit("Edit2"), "30");
-  Retype(Edit("Edit3"), "0");
-  Retype(Edit("Edit4"), "20000");
-  QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
-}
 
 QStringList Row(int row) {
   QStringList cells;
@@ -67,7 +50,7 @@ class ComparisonWindowTest : public WindowTest {
   void initTestCase() {
     ui::UseComparisonMaker(&MakeComparison);
     QVERIFY(ShowMainWindow());
-    TypeTheExample();
+    TypeTheWorkedExample();
   }
 
   void init() {
@@ -93,8 +76,8 @@ class ComparisonWindowTest : public WindowTest {
   }
 
   void enterElsewhereStillCalculates() {
-    Edit("Edit4")->setFocus();
-    QTest::keyClick(Edit("Edit4"), Qt::Key_Return);
+    Field("Edit4")->setFocus();
+    QTest::keyClick(Field("Edit4"), Qt::Key_Return);
     QCOMPARE(Form1->Find<QLabel>("dtotallabel")->text(), Utf8("32,700.00원"));
   }
 
@@ -140,14 +123,14 @@ class ComparisonWindowTest : public WindowTest {
   }
 
   void followsTheMainWindowLive() {
-    Retype(Edit("Edit4"), "0");
+    Retype(Field("Edit4"), "0");
     QCOMPARE(Row(0).at(3), Utf8("0원"));
     QCOMPARE(Row(0).at(4), Utf8("19,200.00원"));
     QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton3"), Qt::LeftButton);
-    Retype(Edit("Edit4"), "1");
+    Retype(Field("Edit4"), "1");
     QCOMPARE(Row(0).at(3), Utf8("3,072.00원"));  // 2,048 packets at 1.5원
     QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
-    Retype(Edit("Edit4"), "20000");
+    Retype(Field("Edit4"), "20000");
     QCOMPARE(Row(4).at(5), Utf8("최저"));
   }
 
@@ -162,20 +145,20 @@ class ComparisonWindowTest : public WindowTest {
   void entriesThatAreNotNumbersShowInline() {
     QFETCH(QString, field);
     QFETCH(QString, message);
-    const QString kept = Edit(qPrintable(field))->text();
-    Retype(Edit(qPrintable(field)), "x");
+    const QString kept = Field(qPrintable(field))->text();
+    Retype(Field(qPrintable(field)), "x");
     QCOMPARE(Sentence(), message);
     QCOMPARE(Row(1), QStringList({Row(1).at(0), "", "", "", "", ""}));
-    Retype(Edit(qPrintable(field)), kept);
+    Retype(Field(qPrintable(field)), kept);
     QCOMPARE(Row(4).at(5), Utf8("최저"));
   }
 
   void overflowingAmountShowsADash() {
     QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton3"), Qt::LeftButton);
-    Retype(Edit("Edit4"), "1e308");
+    Retype(Field("Edit4"), "1e308");
     QCOMPARE(Row(0).mid(1, 4), Utf8List({"7,500.00원", "11,700.00원", "—", "—"}));
     QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
-    Retype(Edit("Edit4"), "20000");
+    Retype(Field("Edit4"), "20000");
   }
 
   void choosingARowMakesItThePlan_data() {
