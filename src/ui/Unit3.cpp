@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 #include "engine/texts.h"
-#include "ui/comparison/comparison_chart.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -50,14 +51,21 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
   Summary = new QLabel(this);
   Summary->setTextFormat(Qt::PlainText);
   Summary->setWordWrap(true);
-  Chart = new QChartView(new QChart, this);
-  Chart->chart()->setMargins(QMargins(12, 8, 36, 8));  // room for the last amount's label
-  Chart->setRenderHint(QPainter::Antialiasing);
-  Chart->setAccessibleName(FromUtf8(kChartName));
+  Chart = new ComparisonChart(this);
+  Ranges = new QLabel(this);
+  Ranges->setTextFormat(Qt::PlainText);
+  Ranges->setWordWrap(true);
+  Ranges->setAccessibleName(FromUtf8(engine::kCheapestRangesName));
+  auto* fitAll = new QPushButton(FromUtf8(engine::kFitAllCaption), this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Table);
   layout->addWidget(Summary);
   layout->addWidget(Chart, 1);
+  auto* rangesRow = new QHBoxLayout;
+  rangesRow->addWidget(Ranges, 1);
+  rangesRow->addWidget(fitAll, 0, Qt::AlignTop);
+  layout->addLayout(rangesRow);
+  connect(fitAll, &QPushButton::clicked, Chart, &ComparisonChart::FitAll);
 
   for (const engine::PlanRow& row : engine::PlanTable) {
     if (row.isPlan) listRows_.push_back(static_cast<int>(&row - engine::PlanTable.data()));
@@ -85,6 +93,9 @@ void TForm3::Refresh() {
   } else {
     ShowProblem(comparison);
   }
+  // A label given a name shows a screen reader only the name: the text goes in its description.
+  Ranges->setText(FromUtf8(comparison.cheapestRanges));
+  Ranges->setAccessibleDescription(Ranges->text());
 }
 
 void TForm3::ShowPlans(const engine::PlanComparison& comparison) {
@@ -99,8 +110,7 @@ void TForm3::ShowPlans(const engine::PlanComparison& comparison) {
   }
   Table->resizeColumnsToContents();
   Summary->setText(FromUtf8(comparison.summary));
-  ShowTotals(*Chart->chart(), comparison, host_.NumberSeparators());
-  Chart->setAccessibleDescription(FromUtf8(comparison.chartDescription));
+  Chart->Show(comparison, host_.NumberSeparators());
 }
 
 // The calculator's own message in place of the figures; no box.
@@ -113,8 +123,7 @@ void TForm3::ShowProblem(const engine::PlanComparison& comparison) {
     }
   }
   Summary->setText(FromUtf8(comparison.problem));
-  ClearTotals(*Chart->chart());
-  Chart->setAccessibleDescription(FromUtf8(comparison.problem));
+  Chart->ShowProblem(FromUtf8(comparison.problem));
 }
 
 // A double-click or Enter on a row chooses that plan in the main window.

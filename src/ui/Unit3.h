@@ -3,11 +3,11 @@
 // in the main window, the cheapest named, and a chart of each plan's total
 // against the data amount. It follows the main window's entries while it
 // shows, and choosing a row makes that plan current there.
-#include <QChartView>
 #include <QLabel>
 #include <QTableWidget>
 
 #include "engine/plan_comparison.h"
+#include "ui/comparison/comparison_chart.h"
 #include "ui/comparison/comparison_host.h"
 #include "ui/kit/form.h"
 
@@ -35,7 +35,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   ComparisonHost& host_;
   QTableWidget* Table;
   QLabel* Summary;
-  QChartView* Chart;
+  ComparisonChart* Chart;
+  QLabel* Ranges;  // the cheapest plan over each range of the amount
   std::vector<int> listRows_;  // the plan list's row of each table row
 };
 
