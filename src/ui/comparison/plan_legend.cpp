@@ -61,10 +61,19 @@ void PlanLegend::resizeEvent(QResizeEvent* event) {
   Reflow();
 }
 
-// As many columns as the widest entry allows.
-void PlanLegend::Reflow() {
+QSize PlanLegend::minimumSizeHint() const {
+  return {WidestEntry(), grid_->minimumSize().height()};
+}
+
+int PlanLegend::WidestEntry() const {
   int widest = 1;
   for (const QCheckBox* entry : entries_) widest = std::max(widest, entry->sizeHint().width());
+  return widest;
+}
+
+// As many columns as the widest entry allows.
+void PlanLegend::Reflow() {
+  const int widest = WidestEntry();
   const int spacing = std::max(grid_->horizontalSpacing(), 0);
   const int fitting = std::clamp((width() + spacing) / (widest + spacing), 1,
                                  std::max(1, static_cast<int>(entries_.size())));

@@ -19,6 +19,8 @@ class PlanLegend : public QWidget {
   void SetEntries(const QStringList& names, std::function<void(int, bool)> toggled);
   // Each entry's swatch drawn with the pen of its line.
   void SetPens(const std::vector<QPen>& pens);
+  // As narrow as one entry: the entries wrap to fit.
+  QSize minimumSizeHint() const override;
   bool Shown(int position) const { return entries_[static_cast<std::size_t>(position)]->isChecked(); }
 
  protected:
@@ -26,6 +28,7 @@ class PlanLegend : public QWidget {
 
  private:
   void Reflow();
+  int WidestEntry() const;
 
   QGridLayout* grid_;
   std::vector<QCheckBox*> entries_;
