@@ -12,7 +12,7 @@ namespace {
 constexpr QRgb kPlanColours[] = {0xE69F00, 0x56B4E9, 0x009E73, 0x0072B2, 0xD55E00, 0xCC79A7};
 
 // Solid, then dashes that stay apart where two lines lie on top of each other.
-const QList<qreal> kPlanDashes[] = {{}, {6, 3}, {1, 2}, {8, 3, 1, 3}, {3, 3}, {12, 3, 1, 3, 1, 3}};
+const QList<qreal> kPlanDashes[] = {{}, {6, 3}, {1, 2}, {8, 3, 1, 3}, {3, 3}, {6, 2, 1, 2, 1, 2}};
 
 // Lines are drawn anti-aliased; aiming a little past the least keeps their
 // strongest pixels past it too.
