@@ -5,7 +5,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "engine/chart_marks.h"
 #include "engine/plan_chart.h"
@@ -15,9 +14,6 @@
 namespace ui {
 namespace {
 
-// How far past the total axis the usage marker runs, in axis lengths: it
-// spans the plot however far the user zooms out.
-constexpr double kMarkerReach = 10;
 constexpr qreal kCrossingPointSize = 9;
 constexpr int kEdgeRoom = 6;
 
@@ -65,27 +61,26 @@ ComparisonChart::ComparisonChart(QWidget* parent)
   ApplyLook();
 }
 
+// The axes and lines are made once and then given new figures: a keystroke
+// redoes them within a frame.
 void ComparisonChart::Show(const engine::PlanComparison& comparison,
                            const engine::Separators& separators) {
-  Clear();
   comparison_ = comparison;
   separators_ = separators;
+  const bool made = amounts_ != nullptr;
+  if (!made) MakeAxesAndLines();
   const QString unitWord = FromUtf8(engine::UnitWord(comparison.usage.unit));
-  amounts_ = NewAxis(FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unitWord + u')');
-  totals_ = NewAxis(FromUtf8(kTotalAxisTitle));
-  chart_->addAxis(amounts_, Qt::AlignBottom);
-  chart_->addAxis(totals_, Qt::AlignLeft);
+  amounts_->setTitleText(FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unitWord + u')');
   FitAll();
-  for (QCategoryAxis* axis : {amounts_, totals_}) {
-    connect(axis, &QValueAxis::rangeChanged, this, [this] {
-      if (!fitting_) ShowTicksOfRanges();
-    });
+  for (std::size_t position = 0; position < planLines_.size(); ++position) {
+    QList<QPointF> points;
+    for (const engine::ChartPoint& point : comparison_.plans[position].line) {
+      points.append({point.amount, point.total});
+    }
+    planLines_[position]->replace(points);
   }
-  AddPlanLines();
-  AddTypedAmountMarker();
-  AddCrossingMarks();
-  legend_->show();
-  ApplyLook();
+  const bool marksMade = ShowCrossingMarks();
+  if (!made || marksMade) ApplyLook();
   view_->setAccessibleDescription(FromUtf8(comparison.chartDescription));
 }
 
@@ -132,6 +127,22 @@ void ComparisonChart::AddSeries(QAbstractSeries* series) {
   series->attachAxis(totals_);
 }
 
+void ComparisonChart::MakeAxesAndLines() {
+  chart_->setTitle({});
+  legend_->show();
+  amounts_ = NewAxis({});
+  totals_ = NewAxis(FromUtf8(kTotalAxisTitle));
+  chart_->addAxis(amounts_, Qt::AlignBottom);
+  chart_->addAxis(totals_, Qt::AlignLeft);
+  for (QCategoryAxis* axis : {amounts_, totals_}) {
+    connect(axis, &QValueAxis::rangeChanged, this, [this] {
+      if (!fitting_) ShowTicksOfRanges();
+    });
+  }
+  AddPlanLines();
+  AddTypedAmountMarker();
+}
+
 void ComparisonChart::AddPlanLines() {
   QStringList names;
   for (const engine::ComparedPlan& plan : comparison_.plans) names << FromUtf8(plan.name);
@@ -141,9 +152,6 @@ void ComparisonChart::AddPlanLines() {
   for (std::size_t position = 0; position < comparison_.plans.size(); ++position) {
     auto* line = new QLineSeries;
     line->setName(names[static_cast<int>(position)]);
-    for (const engine::ChartPoint& point : comparison_.plans[position].line) {
-      line->append(point.amount, point.total);
-    }
     AddSeries(line);
     line->setVisible(legend_->Shown(static_cast<int>(position)));
     connect(line, &QLineSeries::hovered, this, [this, position](const QPointF& at, bool entered) {
@@ -155,14 +163,9 @@ void ComparisonChart::AddPlanLines() {
   }
 }
 
-// Drawn, but not a plan of the legend.
+// Drawn, but not a plan of the legend; it spans the total axis as zoomed.
 void ComparisonChart::AddTypedAmountMarker() {
-  const engine::AxisScale& totals = comparison_.totalAxis;
-  const double reach = kMarkerReach * (totals.end - totals.start);
-  const bool reachable = std::isfinite(totals.start - reach) && std::isfinite(totals.end + reach);
   marker_ = new QLineSeries;
-  marker_->append(comparison_.usage.amount, reachable ? totals.start - reach : totals.start);
-  marker_->append(comparison_.usage.amount, reachable ? totals.end + reach : totals.end);
   AddSeries(marker_);
   connect(marker_, &QLineSeries::hovered, this, [this](const QPointF&, bool entered) {
     if (!entered) return QToolTip::hideText();
@@ -170,22 +173,37 @@ void ComparisonChart::AddTypedAmountMarker() {
   });
 }
 
-void ComparisonChart::AddCrossingMarks() {
-  for (const engine::CrossingMark& mark : engine::CrossingMarks(comparison_, separators_)) {
+// One point per crossing, reusing those already drawn; true when it made new ones.
+bool ComparisonChart::ShowCrossingMarks() {
+  const std::vector<engine::CrossingMark> marks = engine::CrossingMarks(comparison_, separators_);
+  while (crossingMarks_.size() > marks.size()) {
+    chart_->removeSeries(crossingMarks_.back());
+    delete crossingMarks_.back();
+    crossingMarks_.pop_back();
+  }
+  const bool making = crossingMarks_.size() < marks.size();
+  while (crossingMarks_.size() < marks.size()) {
     auto* point = new QScatterSeries;
-    point->append(mark.amount, mark.total);
     point->setMarkerSize(kCrossingPointSize);
-    point->setPointLabelsFormat(FromUtf8(mark.label));  // no "@" tag: the label as it is
     point->setPointLabelsVisible(true);
     AddSeries(point);
     crossingMarks_.push_back(point);
   }
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    crossingMarks_[i]->replace({{marks[i].amount, marks[i].total}});
+    crossingMarks_[i]->setPointLabelsFormat(FromUtf8(marks[i].label));  // no "@" tag: as it is
+  }
+  return making;
 }
 
 void ComparisonChart::ShowTicksOfRanges() {
   if (amounts_ == nullptr) return;
   ShowTicks(*amounts_, engine::AmountPattern(comparison_.usage.unit), separators_);
   ShowTicks(*totals_, engine::kWonPattern, separators_);
+  if (marker_ != nullptr) {
+    marker_->replace({{comparison_.usage.amount, totals_->min()},
+                      {comparison_.usage.amount, totals_->max()}});
+  }
   KeepEdgeLabelsWhole();
 }
 

@@ -41,9 +41,10 @@ class ComparisonChart : public QWidget {
  private:
   void Clear();
   void AddSeries(QAbstractSeries* series);
+  void MakeAxesAndLines();
   void AddPlanLines();
   void AddTypedAmountMarker();
-  void AddCrossingMarks();
+  bool ShowCrossingMarks();
   void ShowTicksOfRanges();
   void KeepEdgeLabelsWhole();
   void ApplyLook();
