@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 #include "ui/comparison/Unit3.h"
 #include "ui/comparison_loader.h"
@@ -32,6 +33,20 @@ ui::TForm3* Comparison() {
 QTableWidget* Table() { return Comparison()->findChild<QTableWidget*>(); }
 QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
 QPushButton* CompareButton() { return Form1->Find<QPushButton>("Button2"); }
+
+QChart* Chart() { return Comparison()->findChild<QChartView*>()->chart(); }
+
+// A plan's line by its name; the usage marker is the one line without a name.
+QLineSeries* Line(const QString& name) {
+  for (QAbstractSeries* series : Chart()->series()) {
+    if (series->name() == name) return qobject_cast<QLineSeries*>(series);
+  }
+  return nullptr;
+}
+
+QValueAxis* Axis(Qt::Orientation orientation) {
+  return qobject_cast<QValueAxis*>(Chart()->axes(orientation).value(0));
+}
 
 QStringList Row(int row) {
   QStringList cells;
@@ -134,6 +149,44 @@ class ComparisonWindowTest : public WindowTest {
     QCOMPARE(Row(4).at(5), Utf8("최저"));
   }
 
+  // A line of dashes for the plans below the list's separator, which mix in
+  // voice; each line runs through the plan's totals along the amount axis.
+  void chartLinesFollowEachPlan() {
+    const QStringList mixed =
+        Utf8List({"Data 라이트 플러스", "Data 레귤러 플러스", "Data 프리미엄"});
+    for (QAbstractSeries* series : Chart()->series()) {
+      if (series->name().isEmpty()) continue;
+      const Qt::PenStyle style = qobject_cast<QLineSeries*>(series)->pen().style();
+      QCOMPARE(style, mixed.contains(series->name()) ? Qt::DashLine : Qt::SolidLine);
+    }
+    // 42,000원 and 180 call units at 18원; 0.45원 a packet past 80,000.
+    QCOMPARE(Line(Utf8("Data 프리미엄"))->points(),
+             QList<QPointF>({{0, 45240}, {80000, 45240}, {100000, 54240}}));
+  }
+
+  // A dashed upright line at the amount typed, in the unit chosen, as high
+  // as the total axis; it moves as the amount or the unit changes.
+  void usageMarkerStandsAtTheTypedAmount() {
+    QCOMPARE(Line({})->points(), QList<QPointF>({{20000, 0}, {20000, Axis(Qt::Vertical)->max()}}));
+    QVERIFY(Axis(Qt::Vertical)->max() >= 54240);
+    Retype(Field("Edit4"), "35000");
+    QCOMPARE(Line({})->at(0).x(), 35000);
+    QTest::mouseClick(Radio("RadioButton2"), Qt::LeftButton);
+    QCOMPARE(Line({})->points().constFirst(), QPointF(35000, 0));
+    QCOMPARE(Axis(Qt::Horizontal)->titleText(), Utf8("데이터 사용량 (KB)"));
+    QTest::mouseClick(Radio("RadioButton1"), Qt::LeftButton);
+    Retype(Field("Edit4"), "20000");
+  }
+
+  // Choosing another plan in the main window retells the saving against it.
+  void followsThePlanChosenInTheMainWindow() {
+    ChoosePlanByKeys(0);
+    QVERIFY2(Sentence().contains(Utf8("Data 슬림형")), qPrintable(Sentence()));
+    QVERIFY2(Sentence().contains(Utf8("20,030.00원")), qPrintable(Sentence()));
+    ChoosePlanByKeys(1);
+    QVERIFY2(Sentence().contains(Utf8("3,530.00원")), qPrintable(Sentence()));
+  }
+
   void entriesThatAreNotNumbersShowInline_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");
@@ -149,6 +202,7 @@ class ComparisonWindowTest : public WindowTest {
     Retype(Field(qPrintable(field)), "x");
     QCOMPARE(Sentence(), message);
     QCOMPARE(Row(1), QStringList({Row(1).at(0), "", "", "", "", ""}));
+    QVERIFY(Chart()->series().isEmpty());
     Retype(Field(qPrintable(field)), kept);
     QCOMPARE(Row(4).at(5), Utf8("최저"));
   }
