@@ -2,7 +2,6 @@
 // duplicated, hidden by its own button and by its close box.
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include "expected_layout.h"
@@ -35,11 +34,9 @@ class AboutWindowTest : public WindowTest {
   void opensCentredAtItsOuterSize() {
     QTest::mouseClick(AboutButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QCOMPARE(Form2->windowTitle(), QString::fromUtf8("제작자 소개"));
+    QCOMPARE(Form2->windowTitle(), Utf8("제작자 소개"));
     QCOMPARE(Form2->frameGeometry().size(), QSize(279, 201));
-    const QRect desktop = Form2->screen()->geometry();
-    QCOMPARE(Form2->frameGeometry().topLeft(),
-             QPoint((desktop.width() - 279) / 2, (desktop.height() - 201) / 2));
+    QCOMPARE(Form2->frameGeometry().topLeft(), CentredOnScreen(Form2));
     QVERIFY(Form2->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(Form2->minimumSize() != Form2->maximumSize());  // resizable
   }
