@@ -13,7 +13,7 @@ void Calculate(const WindowSeams& window) {
     window.warnings.ShowWarning(kNoPlanWarning, kWarningTitle);
     return;
   }
-  const UsageReading reading = ReadUsage(window.fields, window.separators);
+  const UsageReading reading = ReadUsage(Typed(window.fields), window.separators);
   const Fee fee = FeeFor(plan, reading.usage);
   // Labels are written as their figures come; an overflowed figure ends the
   // calculation there.
