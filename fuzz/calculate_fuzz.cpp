@@ -42,10 +42,9 @@ const std::array<std::string, 3> kWarnings = {LoggedWarning(expected::kNoPlan),
 // The comparison reads the same entries: it gives the calculator's message
 // where the calculation warned, and for the chosen plan the detail's texts.
 void CheckComparisonAgrees(RecordingWindow& window, bool completed, bool overflowed) {
-  const std::vector<std::string> log = window.log;
+  const std::vector<std::string>& log = window.log;
   const engine::PlanComparison comparison =
-      engine::ComparePlans(window, window.separators, engine::CurrentPlan);
-  FUZZ_CHECK(window.log == log, "the comparison wrote a label or warned");
+      engine::ComparePlans({engine::Typed(window), engine::CurrentPlan, window.separators});
   if (!completed && !overflowed) {
     if (log.back() == kWarnings[0]) return;  // no plan chosen
     const std::string message = log.back().substr(log.back().find(": ") + 2);

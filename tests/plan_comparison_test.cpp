@@ -20,9 +20,7 @@ class PlanComparisonTest : public ::testing::Test {
   PlanComparison Compare(std::string hours, std::string minutes, std::string seconds,
                          std::string amount, DataUnit unit = DataUnit::Packets, TRatePlan chosen = {}) {
     window.Enter(hours, minutes, seconds, amount, unit);
-    PlanComparison comparison = engine::ComparePlans(window, window.separators, chosen);
-    EXPECT_TRUE(window.log.empty()) << "the comparison writes no label and shows no warning";
-    return comparison;
+    return engine::ComparePlans({engine::Typed(window), chosen, window.separators});
   }
   static std::vector<Cells> CellsOf(const PlanComparison& comparison) {
     std::vector<Cells> cells;
@@ -41,15 +39,19 @@ TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
   const int rows[] = {0, 1, 2, 4, 5, 6};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(comparison.plans[i].listRow, rows[i]);
-    EXPECT_EQ(comparison.plans[i].listText, PlanTable[rows[i]].text);
+    EXPECT_EQ(comparison.plans[i].group,
+              i < 3 ? engine::PlanGroup::Data : engine::PlanGroup::DataAndVoice);
   }
   const std::vector<Cells> expected = {
-      {"Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원", ""},
-      {"Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", ""},
-      {"Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원", ""},
-      {"Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원", "40,200.00원", ""},
-      {"Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원", "29,170.00원", "최저"},
-      {"Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원", ""},
+      {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원", ""},
+      {"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", ""},
+      {"[데이터 중심] Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원", ""},
+      {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원",
+       "40,200.00원", ""},
+      {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원",
+       "29,170.00원", "최저"},
+      {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원",
+       ""},
   };
   EXPECT_EQ(CellsOf(comparison), expected);
   EXPECT_TRUE(comparison.plans[4].cheapest);
@@ -248,6 +250,7 @@ TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
   }
 }
 
+// The six rows still come, with their list texts only.
 TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndNoFigures) {
   struct ProblemCase {
     const char *hours, *minutes, *amount;
@@ -264,7 +267,10 @@ TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndN
     SCOPED_TRACE(std::string(c.hours) + "|" + c.minutes + "|" + c.amount);
     const PlanComparison comparison = Compare(c.hours, c.minutes, "0", c.amount);
     EXPECT_EQ(comparison.problem, c.problem);
-    EXPECT_TRUE(comparison.plans.empty());
+    ASSERT_EQ(comparison.plans.size(), 6u);
+    EXPECT_EQ(comparison.plans[3].cells, Cells({std::string(PlanTable[4].text)}));
+    EXPECT_FALSE(comparison.plans[3].cheapest);
+    EXPECT_TRUE(comparison.plans[3].line.empty());
     EXPECT_TRUE(comparison.crossings.empty());
     EXPECT_TRUE(comparison.summary.empty());
     EXPECT_TRUE(comparison.chartDescription.empty());

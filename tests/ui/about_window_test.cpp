@@ -55,6 +55,21 @@ class AboutWindowTest : public WindowTest {
     QVERIFY(Form1->isVisible());
   }
 
+  // Whichever about window it is on.
+  void itsButtonHidesItsOwnWindow() {
+    ui::TForm2 other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::mouseClick(other.Find<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(!other.isVisible());
+  }
+
+  void cannotBeMadeSmallerThanItsControlsNeed() {
+    QCOMPARE(Form2->minimumSize(), QSize(269, 175));
+    Form2->resize(100, 50);
+    QCOMPARE(Form2->size(), QSize(269, 175));
+  }
+
   void laterShowingsKeepWhereTheUserLeftIt() {
     QTest::mouseClick(AboutButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
