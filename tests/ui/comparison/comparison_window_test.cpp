@@ -176,9 +176,15 @@ class ComparisonWindowTest : public WindowTest {
       const Qt::PenStyle style = qobject_cast<QLineSeries*>(series)->pen().style();
       QCOMPARE(style, mixed.contains(series->name()) ? Qt::DashLine : Qt::SolidLine);
     }
-    // 42,000원 and 180 call units at 18원; 0.45원 a packet past 80,000.
-    QCOMPARE(Line(Utf8("Data 프리미엄"))->points(),
-             QList<QPointF>({{0, 45240}, {80000, 45240}, {100000, 54240}}));
+    // 42,000원 and 180 call units at 18원; 0.45원 a packet past 80,000,
+    // inside the axis once the amount typed is 60,000.
+    Retype(Field("Edit4"), "60000");
+    const QList<QPointF> premium = Line(Utf8("Data 프리미엄"))->points();
+    QCOMPARE(premium.size(), 3);
+    QCOMPARE(premium[0], QPointF(0, 45240));
+    QCOMPARE(premium[1], QPointF(80000, 45240));
+    QCOMPARE(premium[2].x(), Axis(Qt::Horizontal)->max());
+    QCOMPARE(premium[2].y(), 45240 + 0.45 * (premium[2].x() - 80000));
   }
 
   // A dashed upright line at the amount typed, in the unit chosen, as high
