@@ -9,6 +9,7 @@
 
 #include "engine/window_seams.h"
 #include "ui/comparison/comparison_host.h"
+#include "ui/figure_explanations.h"
 #include "ui/flat_style.h"
 #include "ui/kit/form.h"
 
@@ -68,6 +69,7 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
   QPushButton* Button1;
   QPushButton* Button2;
   std::unique_ptr<ComparisonWindow> Form3;  // made the first time it is asked for
+  FigureExplanations explanations_;
   QWidget* focused_ = nullptr;  // the control of this window that had the focus last
   QMetaObject::Connection focusWatch_;
 };
