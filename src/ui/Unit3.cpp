@@ -13,6 +13,9 @@
 namespace ui {
 namespace {
 
+// Where a table row keeps the plan list's row of its plan.
+constexpr int kListRowRole = Qt::UserRole;
+
 QTableWidget* MakeTable(QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(engine::kComparisonColumns.size()), parent);
   QStringList headers;
@@ -59,10 +62,6 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
   layout->addWidget(Summary);
   layout->addWidget(Chart, 1);
 
-  for (const engine::PlanRow& row : engine::PlanTable) {
-    if (row.isPlan) listRows_.push_back(static_cast<int>(&row - engine::PlanTable.data()));
-  }
-  Table->setRowCount(static_cast<int>(listRows_.size()));
   connect(Table, &QTableWidget::activated, this,
           [this](const QModelIndex& index) { TableActivated(index.row()); });
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
@@ -71,55 +70,54 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
 }
 
 void TForm3::Open() {
-  Refresh();
   show();
   raise();
   activateWindow();
 }
 
-void TForm3::Refresh() {
-  const engine::PlanComparison comparison =
-      engine::ComparePlans(host_.Fields(), host_.NumberSeparators(), host_.ChosenPlan());
+void TForm3::Follow(const engine::ComparisonInput& input) {
+  const engine::PlanComparison comparison = engine::ComparePlans(input);
+  ShowRows(comparison.plans);
   if (comparison.problem.empty()) {
-    ShowPlans(comparison);
+    ShowFigures(comparison, input.separators);
   } else {
-    ShowProblem(comparison);
+    ShowProblem(comparison.problem);
   }
 }
 
-void TForm3::ShowPlans(const engine::PlanComparison& comparison) {
+void TForm3::ShowRows(const std::vector<engine::ComparedPlan>& plans) {
+  Table->setRowCount(static_cast<int>(plans.size()));
   for (int row = 0; row < Table->rowCount(); ++row) {
-    const engine::ComparedPlan& plan = comparison.plans[static_cast<std::size_t>(row)];
-    Table->setItem(row, 0, Cell(plan.listText, plan.cheapest, false));
-    for (int column = 1; column < Table->columnCount(); ++column) {
-      const bool figure = column + 1 < Table->columnCount();
+    const engine::ComparedPlan& plan = plans[static_cast<std::size_t>(row)];
+    for (int column = 0; column < Table->columnCount(); ++column) {
+      const bool figure = column > 0 && column + 1 < Table->columnCount();
       Table->setItem(row, column,
                      Cell(plan.cells[static_cast<std::size_t>(column)], plan.cheapest, figure));
     }
+    Table->item(row, 0)->setData(kListRowRole, plan.listRow);
   }
+}
+
+void TForm3::ShowFigures(const engine::PlanComparison& comparison,
+                         const engine::Separators& separators) {
   Table->resizeColumnsToContents();
   Summary->setText(FromUtf8(comparison.summary));
-  ShowTotals(*Chart->chart(), comparison, host_.NumberSeparators());
+  ShowTotals(*Chart->chart(), comparison, separators);
   Chart->setAccessibleDescription(FromUtf8(comparison.chartDescription));
 }
 
 // The calculator's own message in place of the figures; no box.
-void TForm3::ShowProblem(const engine::PlanComparison& comparison) {
-  for (int row = 0; row < Table->rowCount(); ++row) {
-    const engine::PlanRow& plan = engine::PlanTable[static_cast<std::size_t>(listRows_[row])];
-    Table->setItem(row, 0, Cell(std::string(plan.text), false, false));
-    for (int column = 1; column < Table->columnCount(); ++column) {
-      Table->setItem(row, column, Cell({}, false, false));
-    }
-  }
-  Summary->setText(FromUtf8(comparison.problem));
+void TForm3::ShowProblem(const std::string& problem) {
+  Summary->setText(FromUtf8(problem));
   ClearTotals(*Chart->chart());
-  Chart->setAccessibleDescription(FromUtf8(comparison.problem));
+  Chart->setAccessibleDescription(FromUtf8(problem));
 }
 
 // A double-click or Enter on a row chooses that plan in the main window.
 void TForm3::TableActivated(int row) {
-  if (row >= 0 && row < static_cast<int>(listRows_.size())) host_.ChoosePlan(listRows_[row]);
+  if (const QTableWidgetItem* plan = Table->item(row, 0)) {
+    host_.ChoosePlan(plan->data(kListRowRole).toInt());
+  }
 }
 
 // The table as tab-separated text with its header row, for a spreadsheet.

@@ -21,7 +21,7 @@ class TForm3 : public TForm, public ComparisonWindow {
 
   // ComparisonWindow
   void Open() override;
-  void Refresh() override;
+  void Follow(const engine::ComparisonInput& input) override;
   QWidget& Window() override { return *this; }
 
   // Handlers.
@@ -29,14 +29,14 @@ class TForm3 : public TForm, public ComparisonWindow {
   void CopyTable();
 
  private:
-  void ShowPlans(const engine::PlanComparison& comparison);
-  void ShowProblem(const engine::PlanComparison& comparison);
+  void ShowRows(const std::vector<engine::ComparedPlan>& plans);
+  void ShowFigures(const engine::PlanComparison& comparison, const engine::Separators& separators);
+  void ShowProblem(const std::string& problem);
 
   ComparisonHost& host_;
   QTableWidget* Table;
   QLabel* Summary;
   QChartView* Chart;
-  std::vector<int> listRows_;  // the plan list's row of each table row
 };
 
 }  // namespace ui
