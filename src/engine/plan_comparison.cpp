@@ -27,14 +27,15 @@ std::string ShortName(std::string_view listText) {
   return std::string(groupEnd == std::string_view::npos ? listText : listText.substr(groupEnd + 2));
 }
 
-ComparedPlan Compared(int row, const Usage& usage, const Separators& separators) {
+ComparedPlan Compared(int row, const Usage& usage, const Separators& separators, Vat vat) {
   const PlanRow& planRow = PlanTable[row];
   ComparedPlan plan{.listRow = row,
                     .listText = std::string(planRow.text),
                     .name = ShortName(planRow.text),
-                    .fee = FeeFor(planRow.rates, usage),
+                    .fee = Taxed(FeeFor(planRow.rates, usage), vat),
                     .cells = {},
                     .cheapest = false,
+                    .chosen = false,
                     .line = {}};
   const auto cell = [&](ValueLabel label) {
     return FeeDetailText(label, plan.fee, separators).value_or(std::string(kOverflowedCell));
@@ -54,11 +55,16 @@ std::optional<double> MarkCheapest(std::vector<ComparedPlan>& plans) {
   for (const ComparedPlan& plan : plans) {
     if (!plan.fee.overflow && (!lowest || plan.fee.total < *lowest)) lowest = plan.fee.total;
   }
-  for (ComparedPlan& plan : plans) {
-    plan.cheapest = !plan.fee.overflow && plan.fee.total == lowest;
-    if (plan.cheapest) plan.cells[5] = kLowestTotalNote;
-  }
+  for (ComparedPlan& plan : plans) plan.cheapest = !plan.fee.overflow && plan.fee.total == lowest;
   return lowest;
+}
+
+// "최저", "선택", both as "최저, 선택", or "".
+std::string Note(const ComparedPlan& plan) {
+  std::vector<std::string> notes;
+  if (plan.cheapest) notes.emplace_back(kLowestTotalNote);
+  if (plan.chosen) notes.emplace_back(kChosenNote);
+  return Joined(notes);
 }
 
 std::vector<std::string> NamesAt(const std::vector<ComparedPlan>& plans,
@@ -146,6 +152,15 @@ std::string CheapestRangesLine(const std::vector<ComparedPlan>& plans,
   return Joined(pieces, kRangeJoiner);
 }
 
+// The line as shown under `vat`; empty when a taxed total leaves the double range.
+std::vector<ChartPoint> TaxedLine(std::vector<ChartPoint> line, Vat vat) {
+  for (ChartPoint& point : line) {
+    point.total = Taxed(point.total, vat);
+    if (!std::isfinite(point.total)) return {};
+  }
+  return line;
+}
+
 // From 0, or below it for a negative total, to the highest total along the lines.
 AxisScale TotalAxis(const std::vector<ComparedPlan>& plans) {
   double lowest = 0, highest = 0;
@@ -161,8 +176,9 @@ AxisScale TotalAxis(const std::vector<ComparedPlan>& plans) {
 }  // namespace
 
 PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& separators,
-                            const TRatePlan& chosen) {
+                            const TRatePlan& chosen, Vat vat) {
   PlanComparison comparison;
+  comparison.vat = vat;
   const UsageReading reading = ReadUsage(fields, separators);
   if (reading.problem) {
     comparison.problem = reading.problem == EntryProblem::TalkTime ? kTalkTimeWarning
@@ -175,21 +191,24 @@ PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& se
   std::vector<TRatePlan> rates;
   for (int row = 0; row < static_cast<int>(PlanTable.size()); ++row) {
     if (!PlanTable[row].isPlan) continue;
-    comparison.plans.push_back(Compared(row, usage, separators));
+    comparison.plans.push_back(Compared(row, usage, separators, vat));
     rates.push_back(PlanTable[row].rates);
   }
   const std::optional<double> lowest = MarkCheapest(comparison.plans);
+  const std::optional<std::size_t> chosenPosition = ChosenPosition(comparison.plans, chosen);
+  if (chosenPosition) comparison.plans[*chosenPosition].chosen = true;
+  for (ComparedPlan& plan : comparison.plans) plan.cells[5] = Note(plan);
 
   const std::vector<CheapestRange> ranges = CheapestRanges(rates, usage);
   comparison.crossings = CrossingsBetween(ranges);
   comparison.amountAxis = AmountAxis(usage.amount, comparison.crossings);
   for (std::size_t i = 0; i < rates.size(); ++i) {
-    comparison.plans[i].line =
-        TotalLineCorners(rates[i], usage, comparison.amountAxis.start, comparison.amountAxis.end);
+    comparison.plans[i].line = TaxedLine(
+        TotalLineCorners(rates[i], usage, comparison.amountAxis.start, comparison.amountAxis.end),
+        vat);
   }
   comparison.totalAxis = TotalAxis(comparison.plans);
-  comparison.summary = Summary(comparison.plans, lowest, ChosenPosition(comparison.plans, chosen),
-                               separators);
+  comparison.summary = Summary(comparison.plans, lowest, chosenPosition, separators);
   comparison.chartDescription =
       ChartDescription(comparison.plans, comparison.crossings, usage, separators);
   comparison.cheapestRanges = CheapestRangesLine(comparison.plans, ranges, usage, separators);

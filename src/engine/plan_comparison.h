@@ -10,6 +10,7 @@
 #include "engine/plan_chart.h"
 #include "engine/plan_crossings.h"
 #include "engine/rate_plan.h"
+#include "engine/vat.h"
 #include "engine/window_seams.h"
 
 namespace engine {
@@ -18,12 +19,14 @@ struct ComparedPlan {
   int listRow;           // ComboBox1's row
   std::string listText;  // "[데이터 중심] Data 슬림형"
   std::string name;      // the list text without its group: "Data 슬림형"
-  Fee fee;
+  Fee fee;  // as the comparison shows it: with VAT when the comparison includes it
   // One text per column of kComparisonColumns: the name; the basic charge,
   // voice charge, data charge and total as the fee detail shows them, or
-  // kOverflowedCell where that figure overflowed; kLowestTotalNote or "".
+  // kOverflowedCell where that figure overflowed; the notes that apply of
+  // kLowestTotalNote and kChosenNote, joined by kListJoiner, or "".
   std::array<std::string, 6> cells;
   bool cheapest;  // its total ties for the lowest (exactly)
+  bool chosen;    // the plan in force in the main window
   std::vector<ChartPoint> line;  // its total over the chart's axis; empty if that overflows
 };
 
@@ -33,6 +36,7 @@ struct PlanComparison {
   // `cheapestRanges`, which repeats the message.
   std::string problem;
   Usage usage;
+  Vat vat = Vat::Excluded;  // whether every money figure below includes VAT
   std::vector<ComparedPlan> plans;  // in list order, without the separator row
   // Names the cheapest plan(s) and the total; when the chosen plan is another,
   // also what the cheapest saves a month.
@@ -50,8 +54,11 @@ struct PlanComparison {
 };
 
 // Compares the plans for the entries and unit of the main window; `chosen`
-// is the plan in force (CurrentPlan), matched to its row by its rates.
+// is the plan in force (CurrentPlan), matched to its row by its rates. Under
+// Vat::Included each money figure is its own amount with VAT (WithVat): the
+// cells, the cheapest, the sentence and the lines' totals; the crossings,
+// where totals a tenth higher meet just the same, do not change.
 PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& separators,
-                            const TRatePlan& chosen);
+                            const TRatePlan& chosen, Vat vat = Vat::Excluded);
 
 }  // namespace engine
