@@ -7,16 +7,14 @@
 
 namespace {
 
-using engine::Entry;
 using engine::PlanComparison;
 using engine::PlanTable;
 using engine::Vat;
 
 // The worked example, Data 라이트 chosen.
 PlanComparison WorkedExample(RecordingWindow& window, Vat vat) {
-  window.entries = {
-      {Entry::Edit1, "0"}, {Entry::Edit2, "30"}, {Entry::Edit3, "0"}, {Entry::Edit4, "20000"}};
-  return engine::ComparePlans(window, window.separators, PlanTable[1].rates, vat);
+  window.Enter("0", "30", "0", "20000");
+  return engine::ComparePlans({engine::Typed(window), PlanTable[1].rates, window.separators}, vat);
 }
 
 // Plain numbers a spreadsheet reads: no unit, no grouping, the user's decimal
@@ -53,14 +51,11 @@ TEST(ComparisonCopyTest, FirstLineSaysWhatTheFiguresAreFor) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingWindow window;
-    window.entries = {{Entry::Edit1, c.hours},
-                      {Entry::Edit2, "0"},
-                      {Entry::Edit3, "0"},
-                      {Entry::Edit4, c.amount}};
-    window.packetsChecked = !c.kilobytes;
-    window.kilobytesChecked = c.kilobytes;
+    window.Enter(c.hours, "0", "0", c.amount,
+                 c.kilobytes ? engine::DataUnit::Kilobytes : engine::DataUnit::Packets);
     const std::string text = engine::ComparisonPlainText(
-        engine::ComparePlans(window, window.separators, {}, c.vat), window.separators);
+        engine::ComparePlans({engine::Typed(window), {}, window.separators}, c.vat),
+        window.separators);
     EXPECT_EQ(text.substr(0, text.find('\n')), c.line);
   }
 }
@@ -68,9 +63,9 @@ TEST(ComparisonCopyTest, FirstLineSaysWhatTheFiguresAreFor) {
 // 1.5e308 packets: the dearer packets overflow, and their figures say so.
 TEST(ComparisonCopyTest, OverflowedFiguresAreDashes) {
   RecordingWindow window;
-  window.entries[Entry::Edit4] = "1.5e308";
+  window.Enter("0", "0", "0", "1.5e308");
   const std::string text = engine::ComparisonPlainText(
-      engine::ComparePlans(window, window.separators, {}), window.separators);
+      engine::ComparePlans({engine::Typed(window), {}, window.separators}), window.separators);
   EXPECT_NE(text.find("[데이터 중심] Data 슬림형\t7500.00\t0.00\t—\t—\t\n"), std::string::npos)
       << text;
 }

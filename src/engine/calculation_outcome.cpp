@@ -40,7 +40,7 @@ CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const MainWindowFie
     outcome.warning = CalculationWarning{kNoPlanWarning, kWarningTitle};
     return outcome;
   }
-  const UsageReading reading = ReadUsage(fields, separators);
+  const UsageReading reading = ReadUsage(Typed(fields), separators);
   outcome.usage = reading.usage;
   const Fee fee = FeeFor(plan, reading.usage);
   const std::size_t stop =

@@ -90,7 +90,7 @@ std::string ComparisonPlainText(const PlanComparison& comparison, const Separato
   std::string text = WhatTheFiguresAreFor(comparison, separators) + '\n';
   text += TabSeparated({kCopyColumns.begin(), kCopyColumns.end()});
   for (const ComparedPlan& plan : comparison.plans) {
-    std::vector<std::string> cells{plan.listText};
+    std::vector<std::string> cells{plan.cells[0]};
     for (const auto& [label, figure] : kMoneyFigures) {
       cells.push_back(FeeDetailText(label, plan.fee, separators)
                           ? FormatNumber(kPlainFigurePattern, plan.fee.*figure, separators)
@@ -108,9 +108,7 @@ std::string ComparisonHtml(const PlanComparison& comparison, const Separators& s
   html += "<table>\n";
   html += HtmlRow("th", {kComparisonColumns.begin(), kComparisonColumns.end()});
   for (const ComparedPlan& plan : comparison.plans) {
-    std::vector<std::string> cells{plan.cells.begin(), plan.cells.end()};
-    cells.front() = plan.listText;
-    html += HtmlRow("td", cells);
+    html += HtmlRow("td", {plan.cells.begin(), plan.cells.end()});
   }
   return html + "</table>\n";
 }

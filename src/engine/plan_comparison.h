@@ -10,20 +10,28 @@
 #include "engine/plan_chart.h"
 #include "engine/plan_crossings.h"
 #include "engine/rate_plan.h"
+#include "engine/usage_reading.h"
 #include "engine/vat.h"
-#include "engine/window_seams.h"
 
 namespace engine {
 
+// What the comparison needs of the main window, handed over in one piece.
+struct ComparisonInput {
+  TypedUsage typed;
+  TRatePlan chosen;  // the plan in force (CurrentPlan), matched to its row by its rates
+  Separators separators;
+};
+
 struct ComparedPlan {
-  int listRow;           // ComboBox1's row
-  std::string listText;  // "[데이터 중심] Data 슬림형"
-  std::string name;      // the list text without its group: "Data 슬림형"
-  Fee fee;  // as the comparison shows it: with VAT when the comparison includes it
-  // One text per column of kComparisonColumns: the name; the basic charge,
-  // voice charge, data charge and total as the fee detail shows them, or
-  // kOverflowedCell where that figure overflowed; the notes that apply of
-  // kLowestTotalNote and kChosenNote, joined by kListJoiner, or "".
+  int listRow;  // ComboBox1's row
+  PlanGroup group;
+  std::string name;  // "Data 슬림형"
+  Fee fee;           // as the comparison shows it: with VAT when the comparison includes it
+  // The texts of its row, one per column of kComparisonColumns: the list
+  // text; the basic charge, voice charge, data charge and total as the fee
+  // detail shows them, or kOverflowedCell where that figure overflowed; the
+  // notes that apply of kLowestTotalNote and kChosenNote, joined by
+  // kListJoiner, or "".
   std::array<std::string, 6> cells;
   bool cheapest;  // its total ties for the lowest (exactly)
   bool chosen;    // the plan in force in the main window
@@ -32,12 +40,13 @@ struct ComparedPlan {
 
 struct PlanComparison {
   // The calculator's own message (kTalkTimeWarning or kDataAmountWarning)
-  // when an entry is not a number; everything below is then empty but
-  // `cheapestRanges`, which repeats the message.
+  // when an entry is not a number: the plans then have only their list
+  // texts, and everything else is empty but `cheapestRanges`, which repeats
+  // the message.
   std::string problem;
   Usage usage;
-  Vat vat = Vat::Excluded;  // whether every money figure below includes VAT
-  std::vector<ComparedPlan> plans;  // in list order, without the separator row
+  Vat vat = Vat::Excluded;          // whether every money figure below includes VAT
+  std::vector<ComparedPlan> plans;  // the six, in list order, without the separator row
   // Names the cheapest plan(s) and the total; when the chosen plan is another,
   // also what the cheapest saves a month.
   std::string summary;
@@ -53,12 +62,9 @@ struct PlanComparison {
   std::string cheapestRanges;
 };
 
-// Compares the plans for the entries and unit of the main window; `chosen`
-// is the plan in force (CurrentPlan), matched to its row by its rates. Under
-// Vat::Included each money figure is its own amount with VAT (WithVat): the
-// cells, the cheapest, the sentence and the lines' totals; the crossings,
+// Under Vat::Included each money figure is its own amount with VAT (WithVat):
+// the cells, the cheapest, the sentence and the lines' totals; the crossings,
 // where totals a tenth higher meet just the same, do not change.
-PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& separators,
-                            const TRatePlan& chosen, Vat vat = Vat::Excluded);
+PlanComparison ComparePlans(const ComparisonInput& input, Vat vat = Vat::Excluded);
 
 }  // namespace engine

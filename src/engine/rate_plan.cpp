@@ -23,7 +23,7 @@ void ShowPlanSummary(const TRatePlan& plan, const WindowSeams& window) {
 void SelectPlan(int index, const WindowSeams& window) {
   if (index >= 0 && index < static_cast<int>(PlanTable.size())) {
     const PlanRow& row = PlanTable[index];
-    if (!row.isPlan) window.warnings.ShowWarning(kWrongPlanWarning, kWarningTitle);
+    if (!row.IsPlan()) window.warnings.ShowWarning(kWrongPlanWarning, kWarningTitle);
     CurrentPlan = row.rates;  // the separator row's rates are all zero
   }
   ShowPlanSummary(CurrentPlan, window);

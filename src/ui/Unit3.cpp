@@ -15,6 +15,9 @@
 namespace ui {
 namespace {
 
+// Where a table row keeps the plan list's row of its plan.
+constexpr int kListRowRole = Qt::UserRole;
+
 QTableWidget* MakeTable(QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(engine::kComparisonColumns.size()), parent);
   QStringList headers;
@@ -89,10 +92,6 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
   layout->addWidget(Working, 1);
   layout->addWidget(Chart, 2);
 
-  for (const engine::PlanRow& row : engine::PlanTable) {
-    if (row.isPlan) listRows_.push_back(static_cast<int>(&row - engine::PlanTable.data()));
-  }
-  Table->setRowCount(static_cast<int>(listRows_.size()));
   connect(Table, &QTableWidget::activated, this,
           [this](const QModelIndex& index) { TableActivated(index.row()); });
   connect(Table, &QTableWidget::currentCellChanged, this,
@@ -105,20 +104,25 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
 }
 
 void TForm3::Open() {
-  Refresh();
   Table->setCurrentCell(OpeningRow(), 0);
   show();
   raise();
   activateWindow();
 }
 
-void TForm3::Refresh() {
-  comparison_ =
-      engine::ComparePlans(host_.Fields(), host_.NumberSeparators(), host_.ChosenPlan(), vat_);
+void TForm3::Follow(const engine::ComparisonInput& input) {
+  input_ = input;
+  Show();
+}
+
+// The comparison of what the main window holds, under the VAT chosen here.
+void TForm3::Show() {
+  comparison_ = engine::ComparePlans(input_, vat_);
+  ShowRows(comparison_.plans);
   if (comparison_.problem.empty()) {
-    ShowPlans(comparison_);
+    ShowFigures(comparison_, input_.separators);
   } else {
-    ShowProblem(comparison_);
+    ShowProblem(comparison_.problem);
   }
   ShowWorking(Table->currentRow());
   CopyStatus->clear();  // a copy made before holds other figures
@@ -143,45 +147,45 @@ void TForm3::ShowWorking(int row) {
     const engine::ComparedPlan& plan = comparison_.plans[static_cast<std::size_t>(row)];
     Working->setPlainText(FromUtf8(
         engine::PlanWorking(engine::PlanTable[static_cast<std::size_t>(plan.listRow)].rates,
-                            comparison_.usage, host_.NumberSeparators(), comparison_.vat)));
+                            comparison_.usage, input_.separators, comparison_.vat)));
   } else {
     Working->clear();
   }
 }
 
-void TForm3::ShowPlans(const engine::PlanComparison& comparison) {
+void TForm3::ShowRows(const std::vector<engine::ComparedPlan>& plans) {
+  Table->setRowCount(static_cast<int>(plans.size()));
   for (int row = 0; row < Table->rowCount(); ++row) {
-    const engine::ComparedPlan& plan = comparison.plans[static_cast<std::size_t>(row)];
-    Table->setItem(row, 0, Cell(plan.listText, plan.cheapest, false));
-    for (int column = 1; column < Table->columnCount(); ++column) {
-      const bool figure = column + 1 < Table->columnCount();
+    const engine::ComparedPlan& plan = plans[static_cast<std::size_t>(row)];
+    for (int column = 0; column < Table->columnCount(); ++column) {
+      const bool figure = column > 0 && column + 1 < Table->columnCount();
       Table->setItem(row, column,
                      Cell(plan.cells[static_cast<std::size_t>(column)], plan.cheapest, figure));
     }
+    Table->item(row, 0)->setData(kListRowRole, plan.listRow);
   }
+}
+
+void TForm3::ShowFigures(const engine::PlanComparison& comparison,
+                         const engine::Separators& separators) {
   Table->resizeColumnsToContents();
   Summary->setText(FromUtf8(comparison.summary));
-  ShowTotals(*Chart->chart(), comparison, host_.NumberSeparators());
+  ShowTotals(*Chart->chart(), comparison, separators);
   Chart->setAccessibleDescription(FromUtf8(comparison.chartDescription));
 }
 
 // The calculator's own message in place of the figures; no box.
-void TForm3::ShowProblem(const engine::PlanComparison& comparison) {
-  for (int row = 0; row < Table->rowCount(); ++row) {
-    const engine::PlanRow& plan = engine::PlanTable[static_cast<std::size_t>(listRows_[row])];
-    Table->setItem(row, 0, Cell(std::string(plan.text), false, false));
-    for (int column = 1; column < Table->columnCount(); ++column) {
-      Table->setItem(row, column, Cell({}, false, false));
-    }
-  }
-  Summary->setText(FromUtf8(comparison.problem));
+void TForm3::ShowProblem(const std::string& problem) {
+  Summary->setText(FromUtf8(problem));
   ClearTotals(*Chart->chart());
-  Chart->setAccessibleDescription(FromUtf8(comparison.problem));
+  Chart->setAccessibleDescription(FromUtf8(problem));
 }
 
 // A double-click or Enter on a row chooses that plan in the main window.
 void TForm3::TableActivated(int row) {
-  if (row >= 0 && row < static_cast<int>(listRows_.size())) host_.ChoosePlan(listRows_[row]);
+  if (const QTableWidgetItem* plan = Table->item(row, 0)) {
+    host_.ChoosePlan(plan->data(kListRowRole).toInt());
+  }
 }
 
 // The working follows the row in hand, by mouse or by arrow keys.
@@ -190,12 +194,12 @@ void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
 void TForm3::VatBoxClick(bool checked) {
   vat_ = checked ? engine::Vat::Included : engine::Vat::Excluded;
   VatNote->setVisible(!checked);  // said once while the figures exclude it
-  Refresh();
+  Show();
 }
 
 // Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.
 void TForm3::CopyTable() {
-  CopyComparison(comparison_, host_.NumberSeparators());
+  CopyComparison(comparison_, input_.separators);
   Announce(FromUtf8(engine::kCopiedNote));
 }
 

@@ -25,7 +25,7 @@ class TForm3 : public TForm, public ComparisonWindow {
 
   // ComparisonWindow
   void Open() override;
-  void Refresh() override;
+  void Follow(const engine::ComparisonInput& input) override;
   QWidget& Window() override { return *this; }
 
   // Whether the figures include VAT; the choice lasts for the run.
@@ -38,8 +38,10 @@ class TForm3 : public TForm, public ComparisonWindow {
   void CopyTable();
 
  private:
-  void ShowPlans(const engine::PlanComparison& comparison);
-  void ShowProblem(const engine::PlanComparison& comparison);
+  void Show();
+  void ShowRows(const std::vector<engine::ComparedPlan>& plans);
+  void ShowFigures(const engine::PlanComparison& comparison, const engine::Separators& separators);
+  void ShowProblem(const std::string& problem);
   void ShowWorking(int row);
   int OpeningRow() const;
   void Announce(const QString& text);
@@ -53,7 +55,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* CopyButton;
   QPlainTextEdit* Working;
   QChartView* Chart;
-  std::vector<int> listRows_;  // the plan list's row of each table row
+  engine::ComparisonInput input_;  // the main window's, as last pushed
   engine::Vat vat_ = engine::Vat::Excluded;
   engine::PlanComparison comparison_;  // what the window shows
 };
