@@ -1,14 +1,15 @@
 #include "ui/Unit3.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "engine/plan_working.h"
 #include "engine/texts.h"
+#include "ui/comparison/table_copy.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -35,6 +36,17 @@ QTableWidget* MakeTable(QWidget* parent) {
   return table;
 }
 
+// Read-only text whose value a screen reader reads whole; a label given a
+// name no longer exposes its text.
+QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
+  auto* pane = new QPlainTextEdit(parent);
+  pane->setObjectName("Working");
+  pane->setReadOnly(true);
+  pane->setAccessibleName(FromUtf8(engine::kWorkingPaneName));
+  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 6);
+  return pane;
+}
+
 QTableWidgetItem* Cell(const std::string& text, bool bold, bool figure) {
   auto* item = new QTableWidgetItem(FromUtf8(text));
   item->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -54,16 +66,33 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
   Summary = new QLabel(this);
   Summary->setTextFormat(Qt::PlainText);
   Summary->setWordWrap(true);
+  VatBox = new QCheckBox(FromUtf8(engine::kVatIncludedChoice), this);
+  VatBox->setObjectName("VatBox");
+  VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
+  VatNote->setObjectName("VatNote");
+  CopyStatus = new QLabel(this);
+  CopyStatus->setObjectName("CopyStatus");
+  CopyButton = new QPushButton(FromUtf8(engine::kCopyButton), this);
+  CopyButton->setObjectName("CopyButton");
+  Working = MakeWorkingPane(this);
   Chart = new ComparisonChart(this);
   Ranges = new QLabel(this);
   Ranges->setTextFormat(Qt::PlainText);
   Ranges->setWordWrap(true);
   Ranges->setAccessibleName(FromUtf8(engine::kCheapestRangesName));
   auto* fitAll = new QPushButton(FromUtf8(engine::kFitAllCaption), this);
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(VatBox);
+  choices->addWidget(VatNote);
+  choices->addStretch();
+  choices->addWidget(CopyStatus);
+  choices->addWidget(CopyButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Table);
+  layout->addLayout(choices);
   layout->addWidget(Summary);
-  layout->addWidget(Chart, 1);
+  layout->addWidget(Working, 1);
+  layout->addWidget(Chart, 2);
   auto* rangesRow = new QHBoxLayout;
   rangesRow->addWidget(Ranges, 1);
   rangesRow->addWidget(fitAll, 0, Qt::AlignTop);
@@ -72,28 +101,66 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
 
   connect(Table, &QTableWidget::activated, this,
           [this](const QModelIndex& index) { TableActivated(index.row()); });
+  connect(Table, &QTableWidget::currentCellChanged, this,
+          [this](int row) { TableCurrentRowChanged(row); });
+  connect(VatBox, &QCheckBox::toggled, this, &TForm3::VatBoxClick);
+  connect(CopyButton, &QPushButton::clicked, this, &TForm3::CopyTable);
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           [this] { CopyTable(); });
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::hide);
 }
 
 void TForm3::Open() {
+  Table->setCurrentCell(OpeningRow(), 0);
   show();
   raise();
   activateWindow();
 }
 
 void TForm3::Follow(const engine::ComparisonInput& input) {
-  const engine::PlanComparison comparison = engine::ComparePlans(input);
-  ShowRows(comparison.plans);
-  if (comparison.problem.empty()) {
-    ShowFigures(comparison, input.separators);
+  input_ = input;
+  Show();
+}
+
+// The comparison of what the main window holds, under the VAT chosen here.
+void TForm3::Show() {
+  comparison_ = engine::ComparePlans(input_, vat_);
+  ShowRows(comparison_.plans);
+  if (comparison_.problem.empty()) {
+    ShowFigures(comparison_, input_.separators);
   } else {
-    ShowProblem(comparison.problem);
+    ShowProblem(comparison_.problem);
   }
   // A label given a name shows a screen reader only the name: the text goes in its description.
-  Ranges->setText(FromUtf8(comparison.cheapestRanges));
+  Ranges->setText(FromUtf8(comparison_.cheapestRanges));
   Ranges->setAccessibleDescription(Ranges->text());
+  ShowWorking(Table->currentRow());
+  CopyStatus->clear();  // a copy made before holds other figures
+}
+
+// The chosen plan's row, else the first cheapest one's.
+int TForm3::OpeningRow() const {
+  const auto& plans = comparison_.plans;
+  for (const bool engine::ComparedPlan::*mark :
+       {&engine::ComparedPlan::chosen, &engine::ComparedPlan::cheapest}) {
+    for (std::size_t row = 0; row < plans.size(); ++row) {
+      if (plans[row].*mark) return static_cast<int>(row);
+    }
+  }
+  return 0;
+}
+
+void TForm3::ShowWorking(int row) {
+  if (!comparison_.problem.empty()) {
+    Working->setPlainText(FromUtf8(comparison_.problem));
+  } else if (row >= 0 && row < static_cast<int>(comparison_.plans.size())) {
+    const engine::ComparedPlan& plan = comparison_.plans[static_cast<std::size_t>(row)];
+    Working->setPlainText(FromUtf8(
+        engine::PlanWorking(engine::PlanTable[static_cast<std::size_t>(plan.listRow)].rates,
+                            comparison_.usage, input_.separators, comparison_.vat)));
+  } else {
+    Working->clear();
+  }
 }
 
 void TForm3::ShowRows(const std::vector<engine::ComparedPlan>& plans) {
@@ -129,23 +196,27 @@ void TForm3::TableActivated(int row) {
   }
 }
 
-// The table as tab-separated text with its header row, for a spreadsheet.
+// The working follows the row in hand, by mouse or by arrow keys.
+void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
+
+void TForm3::VatBoxClick(bool checked) {
+  vat_ = checked ? engine::Vat::Included : engine::Vat::Excluded;
+  VatNote->setVisible(!checked);  // said once while the figures exclude it
+  Show();
+}
+
+// Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.
 void TForm3::CopyTable() {
-  QStringList lines;
-  QStringList cells;
-  for (int column = 0; column < Table->columnCount(); ++column) {
-    cells << Table->horizontalHeaderItem(column)->text();
-  }
-  lines << cells.join(u'\t');
-  for (int row = 0; row < Table->rowCount(); ++row) {
-    cells.clear();
-    for (int column = 0; column < Table->columnCount(); ++column) {
-      const QTableWidgetItem* item = Table->item(row, column);
-      cells << (item != nullptr ? item->text() : QString());
-    }
-    lines << cells.join(u'\t');
-  }
-  QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+  CopyComparison(comparison_, input_.separators);
+  Announce(FromUtf8(engine::kCopiedNote));
+}
+
+// Shows `text` in the status label and tells a screen reader, which reads
+// the label's text as its name.
+void TForm3::Announce(const QString& text) {
+  CopyStatus->setText(text);
+  QAccessibleEvent changed(CopyStatus, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace ui
