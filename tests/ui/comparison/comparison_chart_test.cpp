@@ -209,8 +209,11 @@ class ComparisonChartTest : public WindowTest {
     QApplication::sendEvent(View()->viewport(), &notch);
     const auto [start, end] = Range(Axis(Qt::Horizontal));
     QVERIFY2(qAbs(start - 1) < 0.05 && qAbs(end - 9) < 0.05, qPrintable(QString("%1 %2").arg(start).arg(end)));
-    auto* fitAll = Comparison()->findChild<QPushButton*>();
-    QCOMPARE(fitAll->text(), Utf8("전체 보기"));
+    QPushButton* fitAll = nullptr;
+    for (QPushButton* button : Comparison()->findChildren<QPushButton*>()) {
+      if (button->text() == Utf8("전체 보기")) fitAll = button;
+    }
+    QVERIFY(fitAll != nullptr);
     QTest::mouseClick(fitAll, Qt::LeftButton);
     QCOMPARE(Range(Axis(Qt::Horizontal)), qMakePair(0.0, 10.0));
   }
