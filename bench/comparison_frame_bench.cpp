@@ -66,9 +66,10 @@ int main(int argc, char** argv) {
     (void)comparison->grab();
     milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   }
-  std::printf("comparison redone per keystroke over %d keystrokes: median %.2f ms, "
-              "90th percentile %.2f ms, worst %.2f ms (one frame: 16 ms)\n",
-              keystrokes, Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.9),
-              *std::max_element(milliseconds.begin(), milliseconds.end()));
+  std::printf(
+      "comparison redone per keystroke over %d keystrokes: median %.2f ms, "
+      "90th percentile %.2f ms, worst %.2f ms (one frame: 16 ms)\n",
+      keystrokes, Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.9),
+      *std::max_element(milliseconds.begin(), milliseconds.end()));
   return 0;
 }

@@ -252,35 +252,27 @@ class ThemeTest : public WindowTest {
     const QImage shot = ViewportShot(view);
     const QColor background = DrawnAt(shot, {2, 2});
     QCOMPARE(background, comparison->palette().color(QPalette::Base));
-    const bool darkScheme = ui::RelativeLuminance(QApplication::palette().color(QPalette::Window)) < 0.2;
-    QCOMPARE(ui::RelativeLuminance(background) < 0.2, darkScheme);
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    QCOMPARE(ui::RelativeLuminance(background) < 0.2, ui::RelativeLuminance(window) < 0.2);
 
+    // Each line halfway along its first stretch, the marker halfway up, each crossing's point.
     QStringList faint;
+    QLineSeries* marker = nullptr;
     for (QAbstractSeries* series : view->chart()->series()) {
       auto* drawn = static_cast<QXYSeries*>(series);
-      const QPointF at = drawn->type() == QAbstractSeries::SeriesTypeScatter
-                             ? drawn->at(0)
-                             : (drawn->at(0) + drawn->at(1)) / 2;  // the marker's middle is off the plot
-      const QPointF onPlot = drawn->name().isEmpty() && drawn->type() == QAbstractSeries::SeriesTypeLine
-                                 ? QPointF(at.x(), 10000)
-                                 : at;
-      const double ratio = StrongestNear(shot, OnViewport(view, series, onPlot), 4, background);
+      if (drawn->name().isEmpty() && drawn->count() == 2) marker = static_cast<QLineSeries*>(drawn);
+      const QPointF at = drawn->count() > 1 ? (drawn->at(0) + drawn->at(1)) / 2 : drawn->at(0);
+      const double ratio = StrongestNear(shot, OnViewport(view, series, at), 4, background);
       if (ratio < ui::kGraphicContrast) faint << drawn->name() + QString(" %1").arg(ratio);
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
-    QLineSeries* marker = nullptr;
-    for (QAbstractSeries* series : view->chart()->series()) {
-      if (series->name().isEmpty() && series->type() == QAbstractSeries::SeriesTypeLine) {
-        marker = static_cast<QLineSeries*>(series);
-      }
-    }
     const double markerShare =
         VisibleShareOfColumn(view, OnViewport(view, marker, {3, 0}).x(), background);
     QVERIFY2(markerShare > 0.3, qPrintable(QString::number(markerShare)));
 
     const QRectF plot = view->chart()->plotArea();
-    const QRect belowPlot(OnViewport(view, marker, {0, 0}).x(),
-                          int(plot.bottom()) + 3, int(plot.width()), int(view->height() - plot.bottom() - 3));
+    const QRect belowPlot(int(plot.left()), int(plot.bottom()) + 3, int(plot.width()),
+                          int(view->height() - plot.bottom() - 3));
     const DrawnText axisText = MeasureDrawn(shot, belowPlot);
     QVERIFY2(axisText.ratio >= ui::kTextContrast, qPrintable(QString::number(axisText.ratio)));
     VerifyTextsRead(comparison);

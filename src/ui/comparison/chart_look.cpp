@@ -25,8 +25,8 @@ ChartLook LookFor(const QPalette& palette) {
   look.background = palette.color(QPalette::Base);
   look.text = ContrastingShade(palette.color(QPalette::Text), look.background, kShadedTextContrast);
   look.grid = palette.color(QPalette::Mid);
-  look.mark = ContrastingShade(palette.color(QPalette::Text), look.background,
-                               kDrawnGraphicContrast);
+  look.mark =
+      ContrastingShade(palette.color(QPalette::Text), look.background, kDrawnGraphicContrast);
   return look;
 }
 

@@ -25,7 +25,8 @@ QCategoryAxis* NewAxis(const QString& title) {
 }
 
 // Round ticks over the axis's range, labelled as the program writes such figures.
-void ShowTicks(QCategoryAxis& axis, std::string_view pattern, const engine::Separators& separators) {
+void ShowTicks(QCategoryAxis& axis, std::string_view pattern,
+               const engine::Separators& separators) {
   for (const QString& label : axis.categoriesLabels()) axis.remove(label);
   axis.setStartValue(axis.min());
   const engine::AxisScale scale = engine::AxisCovering(axis.min(), axis.max());
@@ -201,8 +202,8 @@ void ComparisonChart::ShowTicksOfRanges() {
   ShowTicks(*amounts_, engine::AmountPattern(comparison_.usage.unit), separators_);
   ShowTicks(*totals_, engine::kWonPattern, separators_);
   if (marker_ != nullptr) {
-    marker_->replace({{comparison_.usage.amount, totals_->min()},
-                      {comparison_.usage.amount, totals_->max()}});
+    marker_->replace(
+        {{comparison_.usage.amount, totals_->min()}, {comparison_.usage.amount, totals_->max()}});
   }
   KeepEdgeLabelsWhole();
 }

@@ -61,9 +61,7 @@ void PlanLegend::resizeEvent(QResizeEvent* event) {
   Reflow();
 }
 
-QSize PlanLegend::minimumSizeHint() const {
-  return {WidestEntry(), grid_->minimumSize().height()};
-}
+QSize PlanLegend::minimumSizeHint() const { return {WidestEntry(), grid_->minimumSize().height()}; }
 
 int PlanLegend::WidestEntry() const {
   int widest = 1;

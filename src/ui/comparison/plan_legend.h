@@ -21,7 +21,9 @@ class PlanLegend : public QWidget {
   void SetPens(const std::vector<QPen>& pens);
   // As narrow as one entry: the entries wrap to fit.
   QSize minimumSizeHint() const override;
-  bool Shown(int position) const { return entries_[static_cast<std::size_t>(position)]->isChecked(); }
+  bool Shown(int position) const {
+    return entries_[static_cast<std::size_t>(position)]->isChecked();
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

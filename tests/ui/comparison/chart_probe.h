@@ -25,8 +25,8 @@ inline double StrongestNear(const QImage& shot, QPoint at, int radius, const QCo
   double strongest = 1;
   for (int dy = -radius; dy <= radius; ++dy) {
     for (int dx = -radius; dx <= radius; ++dx) {
-      strongest = std::max(strongest,
-                           ui::ContrastRatio(DrawnAt(shot, at + QPoint(dx, dy)), background));
+      strongest =
+          std::max(strongest, ui::ContrastRatio(DrawnAt(shot, at + QPoint(dx, dy)), background));
     }
   }
   return strongest;

@@ -117,15 +117,21 @@ class ComparisonChartTest : public WindowTest {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("piece");
-    QTest::newRow("MB") << "RadioButton3" << "3"
-                        << Utf8("0 ~ 3.73 MB: Data 라이트 플러스 (지금 사용량) · "
-                                "3.73 ~ 14.51 MB: Data 레귤러 플러스 · ");
-    QTest::newRow("KB") << "RadioButton2" << "3072"
-                        << Utf8("0 ~ 3,816.67 KB: Data 라이트 플러스 (지금 사용량) · "
-                                "3,816.67 ~ 14,860 KB: Data 레귤러 플러스 · ");
-    QTest::newRow("packets") << "RadioButton1" << "6144"
-                             << Utf8("0 ~ 7,633.33 패킷: Data 라이트 플러스 (지금 사용량) · "
-                                     "7,633.33 ~ 29,720 패킷: Data 레귤러 플러스 · ");
+    QTest::newRow("MB") << "RadioButton3"
+                        << "3"
+                        << Utf8(
+                               "0 ~ 3.73 MB: Data 라이트 플러스 (지금 사용량) · "
+                               "3.73 ~ 14.51 MB: Data 레귤러 플러스 · ");
+    QTest::newRow("KB") << "RadioButton2"
+                        << "3072"
+                        << Utf8(
+                               "0 ~ 3,816.67 KB: Data 라이트 플러스 (지금 사용량) · "
+                               "3,816.67 ~ 14,860 KB: Data 레귤러 플러스 · ");
+    QTest::newRow("packets") << "RadioButton1"
+                             << "6144"
+                             << Utf8(
+                                    "0 ~ 7,633.33 패킷: Data 라이트 플러스 (지금 사용량) · "
+                                    "7,633.33 ~ 29,720 패킷: Data 레귤러 플러스 · ");
   }
 
   void rangesLineNamesTheSwitchInEachUnit() {
@@ -194,9 +200,11 @@ class ComparisonChartTest : public WindowTest {
     QTest::mouseMove(View()->viewport(), to);
     QTest::mouseRelease(View()->viewport(), Qt::LeftButton, {}, to);
     const auto [start, end] = Range(Axis(Qt::Horizontal));
-    QVERIFY2(qAbs(start - 2) < 0.1 && qAbs(end - 6) < 0.1, qPrintable(QString("%1 %2").arg(start).arg(end)));
+    QVERIFY2(qAbs(start - 2) < 0.1 && qAbs(end - 6) < 0.1,
+             qPrintable(QString("%1 %2").arg(start).arg(end)));
     const QStringList ticks = Axis(Qt::Horizontal)->categoriesLabels();
-    QVERIFY2(ticks.contains(Utf8("3 MB")) && !ticks.contains(Utf8("10 MB")), qPrintable(ticks.join(',')));
+    QVERIFY2(ticks.contains(Utf8("3 MB")) && !ticks.contains(Utf8("10 MB")),
+             qPrintable(ticks.join(',')));
     QTest::mouseDClick(View()->viewport(), Qt::LeftButton, {}, (from + to) / 2);
     QCOMPARE(Range(Axis(Qt::Horizontal)), qMakePair(0.0, 10.0));
   }
@@ -208,7 +216,8 @@ class ComparisonChartTest : public WindowTest {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(View()->viewport(), &notch);
     const auto [start, end] = Range(Axis(Qt::Horizontal));
-    QVERIFY2(qAbs(start - 1) < 0.05 && qAbs(end - 9) < 0.05, qPrintable(QString("%1 %2").arg(start).arg(end)));
+    QVERIFY2(qAbs(start - 1) < 0.05 && qAbs(end - 9) < 0.05,
+             qPrintable(QString("%1 %2").arg(start).arg(end)));
     QPushButton* fitAll = nullptr;
     for (QPushButton* button : Comparison()->findChildren<QPushButton*>()) {
       if (button->text() == Utf8("전체 보기")) fitAll = button;
@@ -222,9 +231,12 @@ class ComparisonChartTest : public WindowTest {
   void edgeTickLabelsAreWhole_data() {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("amount");
-    QTest::newRow("MB") << "RadioButton3" << "3";
-    QTest::newRow("packets, 100,000 at the end") << "RadioButton1" << "40000";
-    QTest::newRow("negative") << "RadioButton1" << "-3000";
+    QTest::newRow("MB") << "RadioButton3"
+                        << "3";
+    QTest::newRow("packets, 100,000 at the end") << "RadioButton1"
+                                                 << "40000";
+    QTest::newRow("negative") << "RadioButton1"
+                              << "-3000";
   }
 
   void edgeTickLabelsAreWhole() {
