@@ -18,7 +18,7 @@
 #include "drawn_contrast.h"
 #include "layout_checks.h"
 #include "ui/Unit3.h"
-#include "ui/comparison_loader.h"
+#include "comparison/linked_comparison.h"
 #include "ui/kit/korean_font.h"
 #include "ui_test_main.h"
 
@@ -62,8 +62,6 @@ QColor PixelAt(QWidget* control, QPoint at) {
   const QImage shot = control->grab().toImage();
   return shot.pixelColor((QPointF(at) * shot.devicePixelRatio()).toPoint());
 }
-
-ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
 
 // Captions and entry texts fit, nothing overlaps and every text reads.
 void CheckMainWindow() {
@@ -237,7 +235,7 @@ class ThemeTest : public WindowTest {
   // scheme's, every line, the usage marker and the crossing point stand out
   // at 3:1 and its axis text reads at 4.5:1, measured from the pixels.
   void comparisonChartFollowsTheScheme() {
-    ui::UseComparisonMaker(&MakeComparison);
+    LinkTheComparisonWindowIn();
     Retype(Field("Edit2"), "40");
     QTest::mouseClick(Radio("RadioButton3"), Qt::LeftButton);
     Retype(Field("Edit4"), "3");

@@ -9,22 +9,14 @@
 #include <QWheelEvent>
 
 #include "chart_probe.h"
+#include "linked_comparison.h"
 #include "ui/Unit3.h"
-#include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
 
 namespace {
 
-ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
-
-ui::TForm3* Comparison() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
-  }
-  return nullptr;
-}
 QChartView* View() { return Comparison()->findChild<QChartView*>(); }
 QChart* Chart() { return View()->chart(); }
 
@@ -92,7 +84,7 @@ class ComparisonChartTest : public WindowTest {
 
  private slots:
   void initTestCase() {
-    ui::UseComparisonMaker(&MakeComparison);
+    LinkTheComparisonWindowIn();
     QVERIFY(ShowMainWindow());
     ChoosePlanByKeys(1);
     Retype(Field("Edit2"), "40");

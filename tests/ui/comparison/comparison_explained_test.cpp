@@ -12,22 +12,14 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "linked_comparison.h"
 #include "ui/Unit3.h"
-#include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
 
 namespace {
 
-ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
-
-ui::TForm3* Comparison() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
-  }
-  return nullptr;
-}
 template <typename T>
 T* Part(const char* name) {
   return Comparison()->findChild<T*>(QString::fromLatin1(name));
@@ -82,7 +74,7 @@ class ComparisonExplainedTest : public WindowTest {
 
  private slots:
   void initTestCase() {
-    ui::UseComparisonMaker(&MakeComparison);
+    LinkTheComparisonWindowIn();
     QVERIFY(ShowMainWindow());
   }
 

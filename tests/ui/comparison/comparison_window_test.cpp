@@ -14,22 +14,14 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include "linked_comparison.h"
 #include "ui/Unit3.h"
-#include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
 
 namespace {
 
-ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
-
-ui::TForm3* Comparison() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
-  }
-  return nullptr;
-}
 QTableWidget* Table() { return Comparison()->findChild<QTableWidget*>(); }
 QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
 QPushButton* CompareButton() { return Button("Button2"); }
@@ -72,7 +64,7 @@ class ComparisonWindowTest : public WindowTest {
 
  private slots:
   void initTestCase() {
-    ui::UseComparisonMaker(&MakeComparison);
+    LinkTheComparisonWindowIn();
     QVERIFY(ShowMainWindow());
   }
 
