@@ -1,6 +1,7 @@
 #pragma once
 // The built-in rate plans and the plan the user has chosen.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/window_seams.h"
@@ -32,6 +33,10 @@ inline constexpr std::array<PlanRow, 7> PlanTable{{
     {"[데이터 음성 혼합형] Data 레귤러 플러스", true, {22000, 0.75, 19, 15000}},
     {"[데이터 음성 혼합형] Data 프리미엄", true, {42000, 0.45, 18, 80000}},
 }};
+
+// The plan summary's texts for `plan`, as SelectPlan writes them into
+// basiclabel, packetlabel, voicelabel and freelabel, in that order.
+std::array<std::string, 4> PlanSummaryTexts(const TRatePlan& plan, const Separators& separators);
 
 // The plan in force for the whole run; all zero (no plan chosen) at start.
 // A basicfee not above zero means no plan is chosen.
