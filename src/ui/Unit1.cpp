@@ -1,9 +1,11 @@
 #include "ui/Unit1.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include "engine/calculate.h"
 #include "engine/rate_plan.h"
+#include "engine/texts.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/kit/auto_size_label.h"
@@ -42,6 +44,7 @@ TForm1::TForm1() : TForm(Spec()), XPMenu1(new FlatStyle(FlatLook(), this)) {
   for (const engine::PlanRow& row : engine::PlanTable) ComboBox1->addItem(FromUtf8(row.text));
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->setFocus();
+  setAccessibleDescription(FromUtf8(engine::kPreviewShortcutDescription));
   ConnectHandlers();
 }
 
@@ -54,6 +57,9 @@ void TForm1::ConnectHandlers() {
   connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
   connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+  // No room for a button: printing is reached by its shortcut alone.
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          Guarded([this] { PrintShortcut(); }));
   for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { UsageChanged(); });
   }
@@ -107,9 +113,13 @@ void TForm1::Button1Click() {
   Form2->activateWindow();
 }
 
-void TForm1::Button2Click() {
+void TForm1::Button2Click() { Comparison().Open(); }
+
+void TForm1::PrintShortcut() { Comparison().PreviewEstimate(); }
+
+ComparisonWindow& TForm1::Comparison() {
   if (!Form3) Form3.reset(LoadComparisonMaker()(*this));
-  Form3->Open();
+  return *Form3;
 }
 
 void TForm1::UsageChanged() {

@@ -38,6 +38,7 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
   void BitBtn1Click();
   void Button1Click();
   void Button2Click();
+  void PrintShortcut();
   void Edit1Exit();
   void Edit2Exit();
   void Edit3Exit();
@@ -49,6 +50,8 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
 
  private:
   engine::WindowSeams Seams();
+  // The comparison window, its module loaded the first time it is asked for.
+  ComparisonWindow& Comparison();
   void ConnectHandlers();
   // Runs the Exit handler of the entry field that had the focus in this
   // window when another control of it takes the focus.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -42,9 +43,29 @@ QTableWidgetItem* Cell(const std::string& text, bool bold, bool figure) {
   return item;
 }
 
+// 인쇄… and PDF로 저장…, at the window's bottom right.
+QHBoxLayout* MakePrintButtons(EstimatePrinting& printing, QWidget* parent) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  auto* print = new QPushButton(FromUtf8(engine::kPrintButton), parent);
+  auto* save = new QPushButton(FromUtf8(engine::kSavePdfButton), parent);
+  QObject::connect(print, &QPushButton::clicked, parent, [&printing] { printing.Print(); });
+  QObject::connect(save, &QPushButton::clicked, parent, [&printing] { printing.SavePdfAs(); });
+  row->addWidget(print);
+  row->addWidget(save);
+  return row;
+}
+
 }  // namespace
 
-TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
+// The comparison does not show VAT yet: the estimate is without it.
+TForm3::TForm3(ComparisonHost& host)
+    : TForm(Spec()),
+      host_(host),
+      printing_(*this, [this] {
+        return EstimateEntries{host_.Fields(), host_.NumberSeparators(), host_.ChosenPlan(),
+                               engine::Vat::Excluded};
+      }) {
   BuildControls();
   Table = MakeTable(this);
   Summary = new QLabel(this);
@@ -58,6 +79,7 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
   layout->addWidget(Table);
   layout->addWidget(Summary);
   layout->addWidget(Chart, 1);
+  layout->addLayout(MakePrintButtons(printing_, this));
 
   for (const engine::PlanRow& row : engine::PlanTable) {
     if (row.isPlan) listRows_.push_back(static_cast<int>(&row - engine::PlanTable.data()));
@@ -67,6 +89,8 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
           [this](const QModelIndex& index) { TableActivated(index.row()); });
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           [this] { CopyTable(); });
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          [this] { printing_.Preview(); });
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::hide);
 }
 

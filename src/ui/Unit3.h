@@ -9,6 +9,7 @@
 
 #include "engine/plan_comparison.h"
 #include "ui/comparison/comparison_host.h"
+#include "ui/comparison/estimate_printing.h"
 #include "ui/kit/form.h"
 
 namespace ui {
@@ -23,10 +24,13 @@ class TForm3 : public TForm, public ComparisonWindow {
   void Open() override;
   void Refresh() override;
   QWidget& Window() override { return *this; }
+  void PreviewEstimate() override { printing_.Preview(); }
 
   // Handlers.
   void TableActivated(int row);
   void CopyTable();
+  // PDF로 저장… once the file dialog has given the path.
+  bool SaveEstimatePdf(const QString& path) { return printing_.SavePdf(path); }
 
  private:
   void ShowPlans(const engine::PlanComparison& comparison);
@@ -37,6 +41,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   QLabel* Summary;
   QChartView* Chart;
   std::vector<int> listRows_;  // the plan list's row of each table row
+  EstimatePrinting printing_;
 };
 
 }  // namespace ui

@@ -30,6 +30,8 @@ class ComparisonWindow {
   // The main window's entries or plan changed: redone while it is showing.
   virtual void Refresh() = 0;
   virtual QWidget& Window() = 0;
+  // Opens the print preview of the estimate for the entries as they stand.
+  virtual void PreviewEstimate() = 0;
 };
 
 // Makes the one comparison window; the main window owns what it returns.

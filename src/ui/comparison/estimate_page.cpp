@@ -1,0 +1,260 @@
+#include "ui/comparison/estimate_page.h"
+
+#include <QDate>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLocale>
+#include <QPainter>
+#include <QTextDocument>
+#include <optional>
+
+#include "engine/calculation_outcome.h"
+#include "engine/fee_detail.h"
+#include "engine/fee_working.h"
+#include "engine/filled_text.h"
+#include "engine/plan_comparison.h"
+#include "engine/texts.h"
+#include "engine/usage_reading.h"
+#include "ui/comparison/comparison_chart.h"
+#include "ui/kit/utf8.h"
+
+namespace ui {
+namespace {
+
+// The page is laid out in points.
+constexpr double kPointsPerInch = 72;
+constexpr double kMargin = 40;
+constexpr int kTextSize = 9;  // points, as the page is laid out in them
+constexpr double kGap = 8;
+constexpr double kChartHeight = 250;
+constexpr double kSmallestChart = 120;
+// The chart is laid out this much larger than it is drawn, so that its
+// texts come out at the size of the page's own.
+constexpr double kChartLayoutScale = 1.45;
+
+// The page's font, `size` points high in its layout. NanumBarunGothic first:
+// its space is copied from the PDF as a space, where NanumGothic's is shared
+// with control characters, which a PDF reader gives instead.
+QFont PageFont(int size) {
+  QFont font;
+  font.setFamilies({QStringLiteral("NanumBarunGothic"), QStringLiteral("Noto Sans CJK KR"),
+                    QStringLiteral("NanumGothic")});
+  font.setPixelSize(size);
+  return font;
+}
+
+QString Html(std::string_view text) {
+  return FromUtf8(text).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+}
+
+QString Heading(std::string_view text) {
+  return QStringLiteral("<p style=\"font-size:11px; font-weight:bold; margin-top:8px;"
+                        " margin-bottom:3px\">") +
+         Html(text) + QStringLiteral("</p>");
+}
+
+QString Paragraph(const QString& html) { return QStringLiteral("<p>") + html + QStringLiteral("</p>"); }
+
+QString Cell(const QString& html, const char* style = "") {
+  return QStringLiteral("<td style=\"%1\">").arg(QLatin1String(style)) + html +
+         QStringLiteral("</td>");
+}
+
+// The list row of the plan in force, matched by its rates.
+std::optional<std::size_t> ChosenRow(const engine::TRatePlan& chosen) {
+  if (!(chosen.basicfee > 0)) return std::nullopt;
+  for (std::size_t row = 0; row < engine::PlanTable.size(); ++row) {
+    if (engine::PlanTable[row].isPlan && engine::PlanTable[row].rates == chosen) return row;
+  }
+  return std::nullopt;
+}
+
+QString TitleSection() {
+  const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+  return QStringLiteral("<p style=\"font-size:18px; font-weight:bold\">") +
+         Html(engine::kEstimateTitle) + QStringLiteral("</p>") +
+         Paragraph(Html(engine::Filled(engine::kEstimateDate, {date.toStdString()})));
+}
+
+QString PlanSection(const EstimateEntries& entries) {
+  QString html = Heading(engine::kEstimatePlanHeading);
+  const std::optional<std::size_t> row = ChosenRow(entries.chosen);
+  if (!row) return html + Paragraph(Html(engine::kNoPlanChosen));
+  html += Paragraph(QStringLiteral("<b>") + Html(engine::PlanTable[*row].text) +
+                    QStringLiteral("</b>"));
+  const std::array<std::string, 4> rates =
+      engine::PlanSummaryTexts(entries.chosen, entries.separators);
+  QStringList pieces;
+  for (std::size_t i = 0; i < rates.size(); ++i) {
+    pieces << Html(engine::kEstimateRateCaptions[i]) + QStringLiteral(": ") + Html(rates[i]);
+  }
+  return html + Paragraph(pieces.join(QStringLiteral(" &nbsp;·&nbsp; ")));
+}
+
+// The entries as typed, with the unit they are in.
+QString UsageSection(const EstimateEntries& entries) {
+  const engine::MainWindowFields& fields = entries.fields;
+  const engine::DataUnit unit = engine::ReadUsage(fields, entries.separators).usage.unit;
+  const std::string talk = engine::Filled(
+      engine::kEstimateTalkTime, {fields.EntryText(engine::Entry::Edit1),
+                                  fields.EntryText(engine::Entry::Edit2),
+                                  fields.EntryText(engine::Entry::Edit3)});
+  const std::string data = engine::Filled(
+      engine::kEstimateDataAmount,
+      {fields.EntryText(engine::Entry::Edit4), engine::UnitWord(unit)});
+  return Heading(engine::kEstimateUsageHeading) + Paragraph(Html(talk)) + Paragraph(Html(data));
+}
+
+// What 계산 would write now, each figure beside its working; where it would
+// stop, its own warning.
+QString DetailSection(const EstimateEntries& entries) {
+  QString html = Heading(engine::kEstimateDetailHeading);
+  const engine::CalculationOutcome outcome =
+      engine::OutcomeOfCalculate(entries.chosen, entries.fields, entries.separators);
+  QString rows;
+  for (std::size_t i = 0; i < engine::kFeeDetailLabels.size(); ++i) {
+    const std::string_view caption = engine::kEstimateDetailCaptions[i];
+    const std::optional<std::string>& text = outcome.texts[i];
+    if (caption.empty() || (!text && !outcome.overflowed)) continue;
+    const std::string working =
+        engine::FeeWorking(engine::kFeeDetailLabels[i], outcome.plan, outcome.usage,
+                           entries.separators, entries.vat);
+    rows += QStringLiteral("<tr>") + Cell(Html(caption), "white-space:nowrap") +
+            Cell(Html(text.value_or(std::string(engine::kOverflowedCell))),
+                 "white-space:nowrap; text-align:right; font-weight:bold") +
+            Cell(Html(working), "color:#444444") + QStringLiteral("</tr>");
+  }
+  if (!rows.isEmpty()) {
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">") + rows +
+            QStringLiteral("</table>");
+  }
+  if (outcome.warning) html += Paragraph(Html(outcome.warning->text));
+  return html;
+}
+
+// The six plans as the comparison shows them, the cheapest in bold and the
+// chosen one noted.
+QString ComparisonSection(const engine::PlanComparison& comparison,
+                          const EstimateEntries& entries) {
+  QString html = Heading(engine::kEstimateComparisonHeading);
+  if (!comparison.problem.empty()) return html + Paragraph(Html(comparison.problem));
+  const std::optional<std::size_t> chosenRow = ChosenRow(entries.chosen);
+  QString table = QStringLiteral(
+      "<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\" width=\"100%\""
+      " style=\"border-collapse:collapse; border-color:#888888\"><tr>");
+  for (std::string_view header : engine::kComparisonColumns) {
+    table += QStringLiteral("<th style=\"background-color:#e8e8e8\">") + Html(header) +
+             QStringLiteral("</th>");
+  }
+  table += QStringLiteral("</tr>");
+  for (const engine::ComparedPlan& plan : comparison.plans) {
+    std::string note = plan.cells.back();
+    if (chosenRow && static_cast<std::size_t>(plan.listRow) == *chosenRow) {
+      if (!note.empty()) note += engine::kListJoiner;
+      note += engine::kChosenPlanNote;
+    }
+    const char* weight = plan.cheapest ? "font-weight:bold" : "";
+    table += QStringLiteral("<tr>") + Cell(Html(plan.cells.front()), weight);
+    for (std::size_t column = 1; column + 1 < plan.cells.size(); ++column) {
+      table += Cell(Html(plan.cells[column]),
+                    plan.cheapest ? "text-align:right; font-weight:bold" : "text-align:right");
+    }
+    table += Cell(Html(note), weight) + QStringLiteral("</tr>");
+  }
+  return html + table + QStringLiteral("</table>") + Paragraph(Html(comparison.summary));
+}
+
+QString RangesSection(const engine::PlanComparison& comparison) {
+  QString html = Heading(engine::kCheapestRangesName) + Paragraph(Html(comparison.cheapestRanges));
+  if (comparison.problem.empty()) html += Heading(engine::kEstimateChartHeading);
+  return html;
+}
+
+// Everything above the chart, as one flowing text.
+QString UpperText(const EstimateEntries& entries, const engine::PlanComparison& comparison) {
+  return TitleSection() + PlanSection(entries) + UsageSection(entries) + DetailSection(entries) +
+         ComparisonSection(comparison, entries) + RangesSection(comparison);
+}
+
+// Lays `html` out across `width` points in the page's text size.
+void Lay(QTextDocument& document, const QString& html, double width) {
+  document.setDefaultFont(PageFont(kTextSize));
+  document.setDocumentMargin(0);
+  document.setDefaultStyleSheet(QStringLiteral("p { margin-top:0; margin-bottom:2px }"));
+  document.setHtml(html);
+  document.setTextWidth(width);
+}
+
+void DrawText(QPainter& painter, QTextDocument& document, const QPointF& at) {
+  painter.save();
+  painter.translate(at);
+  document.drawContents(&painter);
+  painter.restore();
+}
+
+// The comparison's own chart, drawn into `target` as the lines and texts it is made of.
+void DrawChart(QPainter& painter, const QRectF& target, const engine::PlanComparison& comparison,
+               const engine::Separators& separators) {
+  QGraphicsScene scene;
+  auto* chart = new QChart;
+  scene.addItem(chart);
+  chart->setMargins(QMargins(4, 4, 24, 4));  // room for the last amount's label
+  chart->setBackgroundRoundness(0);
+  ShowTotals(*chart, comparison, separators);
+  const QFont font = PageFont(qRound(kTextSize * kChartLayoutScale));
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+  }
+  chart->legend()->setFont(font);
+  const QRectF laidOut(QPointF(0, 0), target.size() * kChartLayoutScale);
+  chart->setGeometry(laidOut);
+  chart->layout()->activate();
+  scene.render(&painter, target, laidOut);
+}
+
+}  // namespace
+
+bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(kMargin, kMargin, kMargin, kMargin),
+                                   QPageLayout::Point));
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const double toDevice = device.logicalDpiX() / kPointsPerInch;
+  painter.scale(toDevice, toDevice);
+  const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+
+  const engine::PlanComparison comparison =
+      engine::ComparePlans(entries.fields, entries.separators, entries.chosen);
+  QTextDocument upper;
+  Lay(upper, UpperText(entries, comparison), page.width());
+  QTextDocument vat;
+  Lay(vat, Paragraph(QStringLiteral("<b>") +
+                     Html(entries.vat == engine::Vat::Included ? engine::kVatIncludedStatement
+                                                               : engine::kVatExcludedStatement) +
+                     QStringLiteral("</b>")),
+      page.width());
+  QTextDocument footer;
+  Lay(footer,
+      QStringLiteral("<p align=\"center\" style=\"color:#666666\">") +
+          Html(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})) +
+          QStringLiteral("</p>"),
+      page.width());
+
+  DrawText(painter, upper, page.topLeft());
+  double y = upper.size().height() + kGap;
+  if (comparison.problem.empty()) {
+    const double room =
+        page.bottom() - y - vat.size().height() - footer.size().height() - 2 * kGap;
+    const QRectF chart(page.left(), y, page.width(),
+                       std::max(kSmallestChart, std::min(kChartHeight, room)));
+    DrawChart(painter, chart, comparison, entries.separators);
+    y = chart.bottom() + kGap;
+  }
+  DrawText(painter, vat, QPointF(page.left(), y));
+  DrawText(painter, footer, QPointF(page.left(), page.bottom() - footer.size().height()));
+  return painter.end();
+}
+
+}  // namespace ui
