@@ -56,14 +56,44 @@ QStringList FilesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// The worked example's figures: the plan's four rates and the fee detail.
-constexpr std::string_view kWorkedFigures[] = {
-    "15,000원", "1.20원", "65원", "15,000 패킷",  // Data 라이트's rates
-    "15,000.00원", "1,800 도수", "11,700.00원", "20,000 패킷", "6,000.00원", "32,700.00원"};
+// A line of the page, as `pdftotext -layout` sets it out, that holds
+// `pieces` in order with only spaces between them.
+bool HasLine(const QString& text, const QStringList& pieces) {
+  QStringList escaped;
+  for (const QString& piece : pieces) escaped << QRegularExpression::escape(piece);
+  const QRegularExpression line(QStringLiteral("^ *") + escaped.join(QStringLiteral(" +")) +
+                                    QStringLiteral("( |$)"),
+                                QRegularExpression::MultilineOption);
+  return text.contains(line);
+}
 
-constexpr std::string_view kPlanNames[] = {"Data 슬림형", "Data 라이트", "Data 레귤러",
-                                           "Data 라이트 플러스", "Data 레귤러 플러스",
-                                           "Data 프리미엄"};
+// The worked example on paper, line by line, worked out by hand: Data 라이트
+// for half an hour (180 call units) and 20,000 packets.
+const std::initializer_list<std::string_view> kWorkedLines[] = {
+    {"[데이터 중심] Data 라이트"},
+    {"기본요금: 15,000원 · 데이터 (패킷): 1.20원 · 음성(도수): 65원 · 무료패킷: 15,000 패킷"},
+    {"음성 통화 사용 시간: 0시간 30분 0초"},
+    {"데이터 사용량: 20000 패킷"},
+    // The fee detail, each figure with its working.
+    {"기본료", "15,000.00원", "요금제의 한 달 기본요금 15,000.00원"},
+    {"도수 사용", "1,800 도수", "30분 = 1,800초 = 180 도수 (1 도수 = 10초)"},
+    {"음성 통화료", "11,700.00원", "180 도수 × 65원 = 11,700.00원"},
+    {"패킷 사용", "20,000 패킷", "20,000 패킷 (1 패킷 = 512 Byte)"},
+    {"데이터 사용", "6,000.00원", "(20,000 − 무료 15,000) 패킷 × 1.20원 = 6,000.00원"},
+    {"총 사용료", "32,700.00원", "15,000.00원 + 11,700.00원 + 6,000.00원 = 32,700.00원"},
+    // The six plans, the chosen and the cheapest noted.
+    {"Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원"},
+    {"Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", "선택"},
+    {"Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원"},
+    {"Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원", "40,200.00원"},
+    {"Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원", "29,170.00원", "최저"},
+    {"Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원"},
+    {"가장 싼 요금제는 Data 레귤러 플러스 (29,170.00원)입니다."},
+    {"구간별 최저 요금제"},
+    {"0 ~ 7,683.33 패킷: Data 라이트 플러스"},
+    {"부가세 별도"},
+    {"WOLU PDA 전용 요금 계산기 1.0"},
+};
 
 // Line colours of the chart, one per plan in list order.
 constexpr QRgb kLineColours[] = {0x0072B2, 0xE69F00, 0x009E73, 0xD55E00, 0xCC79A7, 0x56B4E9};
@@ -129,16 +159,12 @@ class PrintTest : public WindowTest {
   void pdfReadsAsTheEstimate() {
     const QString pdf = folder_.filePath(QStringLiteral("worked.pdf"));
     QVERIFY(Comparison()->SaveEstimatePdf(pdf));
-    const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QStringList wanted;
-    for (std::string_view figure : kWorkedFigures) wanted << Utf8(figure);
-    for (std::string_view name : kPlanNames) wanted << Utf8(name);
-    wanted << Utf8("[데이터 중심] Data 라이트") << Utf8("최저") << Utf8("선택")
-           << Utf8("부가세 별도") << Utf8("구간별 최저 요금제") << Utf8("WOLU PDA 전용 요금 계산기 1.0")
-           // the working of the data charge
-           << Utf8("(20,000 − 무료 15,000) 패킷 × 1.20원 = 6,000.00원");
-    for (const QString& piece : wanted) {
-      QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" missing from:\n") + text));
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const auto& pieces : kWorkedLines) {
+      QStringList line;
+      for (std::string_view piece : pieces) line << Utf8(piece);
+      QVERIFY2(HasLine(text, line), qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
   }
 
@@ -283,6 +309,7 @@ class PrintTest : public WindowTest {
     const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(Utf8("데이터 사용량에 숫자만 입력하세요")), qPrintable(text));
     QVERIFY2(text.contains(Utf8("데이터 사용량: 20OOO 패킷")), qPrintable(text));
+    QVERIFY2(text.contains(Utf8("15,000.00원")), qPrintable(text));  // the detail up to the amount
     QVERIFY2(!text.contains(Utf8("32,700.00원")), qPrintable(text));
   }
 
