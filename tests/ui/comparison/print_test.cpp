@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -295,6 +296,14 @@ class PrintTest : public WindowTest {
   // Here no printer is set up: 인쇄… says so at once.
   void printWithoutPrinterSaysSo() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is set up here");
+    // A print dialog in place of the box would wait for a person: it is turned down.
+    QTimer turnDown;
+    turnDown.setSingleShot(true);
+    connect(&turnDown, &QTimer::timeout, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog != nullptr && qobject_cast<QMessageBox*>(dialog) == nullptr) dialog->reject();
+    });
+    turnDown.start(3000);
     QTest::mouseClick(ComparisonButton("인쇄…"), Qt::LeftButton);
     QCOMPARE(Boxes().Take(), QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
                                          Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
