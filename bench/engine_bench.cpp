@@ -133,7 +133,8 @@ void ComparePlans(benchmark::State& state) {
                     {engine::Entry::Edit4, "20000"}};
   const engine::TRatePlan chosen = engine::PlanTable[0].rates;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(engine::ComparePlans(window, window.separators, chosen));
+    benchmark::DoNotOptimize(
+        engine::ComparePlans({engine::Typed(window), chosen, window.separators}));
   }
 }
 BENCHMARK(ComparePlans);

@@ -26,16 +26,14 @@ namespace {
 
 constexpr auto& kDetailOrder = expected::kDetailLabels;
 
-const std::regex kWon2(R"(-?\d{1,3}(,\d{3})*\.\d\d원|-?\d(\.\d+)?E\d+)");
-const std::regex kPackets(R"(-?\d{1,3}(,\d{3})* 패킷|-?\d(\.\d+)?E\d+)");
-const std::regex kUnits(R"(-?\d{1,3}(,\d{3})* 도수|-?\d(\.\d+)?E\d+)");
-
-bool Matches(std::string_view label, const std::string& text) {
-  if (label == "ddosulabel") return std::regex_match(text, kUnits);
-  if (label == "dpacketlabel") return std::regex_match(text, kPackets);
-  if (label == "ddatalabel" && text == "0원") return true;
-  return std::regex_match(text, kWon2);
-}
+// What the calculation may write into each label of the fee detail.
+const std::map<std::string_view, std::regex> kWritten = [] {
+  std::map<std::string_view, std::regex> written;
+  for (const expected::LabelShape& shape : expected::kLabelShapes) {
+    written.emplace(shape.label, std::regex(shape.written.begin(), shape.written.end()));
+  }
+  return written;
+}();
 
 const std::array<std::string, 3> kWarnings = {LoggedWarning(expected::kNoPlan),
                                               LoggedWarning(expected::kBadTalkTime),
@@ -44,10 +42,9 @@ const std::array<std::string, 3> kWarnings = {LoggedWarning(expected::kNoPlan),
 // The comparison reads the same entries: it gives the calculator's message
 // where the calculation warned, and for the chosen plan the detail's texts.
 void CheckComparisonAgrees(RecordingWindow& window, bool completed, bool overflowed) {
-  const std::vector<std::string> log = window.log;
+  const std::vector<std::string>& log = window.log;
   const engine::PlanComparison comparison =
-      engine::ComparePlans(window, window.separators, engine::CurrentPlan);
-  FUZZ_CHECK(window.log == log, "the comparison wrote a label or warned");
+      engine::ComparePlans({engine::Typed(window), engine::CurrentPlan, window.separators});
   if (!completed && !overflowed) {
     if (log.back() == kWarnings[0]) return;  // no plan chosen
     const std::string message = log.back().substr(log.back().find(": ") + 2);
@@ -129,13 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingWindow window;
   engine::CurrentPlan = {};
   const int row = static_cast<int>(input.Byte() % 10) - 2;  // -2 … 7: no row, rows, past the end
-  const std::uint8_t unit = input.Byte();
-  window.packetsChecked = unit % 3 == 0;
-  window.kilobytesChecked = unit % 3 == 1;
-  for (engine::Entry entry :
-       {engine::Entry::Edit1, engine::Entry::Edit2, engine::Entry::Edit3, engine::Entry::Edit4}) {
-    window.entries[entry] = std::string(input.Text());
-  }
+  const auto unit = static_cast<engine::DataUnit>(input.Byte() % 3);
+  std::array<std::string, 4> typed;
+  for (std::string& text : typed) text = input.Text();
+  window.Enter(typed[0], typed[1], typed[2], typed[3], unit);
   engine::SelectPlan(row, window.Seams());
   window.log.clear();
 
@@ -161,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view label = std::string_view(line).substr(0, equals);
     FUZZ_CHECK(written < kDetailOrder.size() && label == kDetailOrder[written],
                "'%s' out of order", line.c_str());
-    FUZZ_CHECK(Matches(label, line.substr(equals + 1)), "'%s' is not in its pattern",
+    FUZZ_CHECK(std::regex_match(line.substr(equals + 1), kWritten.at(label)),
+               "'%s' is not in its pattern",
                line.c_str());
     ++written;
   }

@@ -30,30 +30,35 @@ inline constexpr std::array<std::string_view, 4> kInitialSummary{"0원", "0원",
 inline constexpr std::array<std::string_view, 7> kInitialDetail{"0원",  "0 도수", "0원", "0 패킷",
                                                                 "0원", "0 원",   "0원"};
 
-// The texts a value label may show, as regular expressions: a figure in its
-// display pattern (default separators), the scientific form of a huge one, or
-// its fixed texts.
+// The texts of each value label, as regular expressions: `written`, what
+// the program writes there (a figure in its display pattern with the default
+// separators, or the scientific form of a huge one); `shown`, what the label
+// may show, which adds its first text.
 struct LabelShape {
   std::string_view label;
-  std::string_view pattern;
+  std::string_view written;
+  std::string_view shown;
 };
 
 #define PDAFEE_WHOLE R"(-?\d{1,3}(,\d{3})*)"
 #define PDAFEE_CENTS PDAFEE_WHOLE R"(\.\d\d)"
-#define PDAFEE_SCIENTIFIC R"(|-?\d(\.\d+)?E\d+)"
+#define PDAFEE_SCIENTIFIC R"(-?\d(\.\d+)?E\d+)"
+#define PDAFEE_SHAPE(label, written, first) \
+  {label, "^(" written "|" PDAFEE_SCIENTIFIC ")$", "^(" written "|" PDAFEE_SCIENTIFIC "|" first ")$"}
 inline constexpr std::array<LabelShape, 11> kLabelShapes{{
-    {"basiclabel", "^(" PDAFEE_WHOLE "원" PDAFEE_SCIENTIFIC ")$"},
-    {"packetlabel", "^(" PDAFEE_CENTS "원|0원" PDAFEE_SCIENTIFIC ")$"},
-    {"voicelabel", "^(" PDAFEE_WHOLE "원" PDAFEE_SCIENTIFIC ")$"},
-    {"freelabel", "^(" PDAFEE_WHOLE " 패킷" PDAFEE_SCIENTIFIC ")$"},
-    {"dbasiclabel", "^(" PDAFEE_CENTS "원|0원" PDAFEE_SCIENTIFIC ")$"},
-    {"ddosulabel", "^(" PDAFEE_WHOLE " 도수" PDAFEE_SCIENTIFIC ")$"},
-    {"dvoicelabel", "^(" PDAFEE_CENTS "원|0원" PDAFEE_SCIENTIFIC ")$"},
-    {"dpacketlabel", "^(" PDAFEE_WHOLE " 패킷" PDAFEE_SCIENTIFIC ")$"},
-    {"ddatalabel", "^(" PDAFEE_CENTS "원|0원" PDAFEE_SCIENTIFIC ")$"},
-    {"Label12", "^(" PDAFEE_CENTS "원|0 원" PDAFEE_SCIENTIFIC ")$"},
-    {"dtotallabel", "^(" PDAFEE_CENTS "원|0원" PDAFEE_SCIENTIFIC ")$"},
+    PDAFEE_SHAPE("basiclabel", PDAFEE_WHOLE "원", "0원"),
+    PDAFEE_SHAPE("packetlabel", PDAFEE_CENTS "원", "0원"),
+    PDAFEE_SHAPE("voicelabel", PDAFEE_WHOLE "원", "0원"),
+    PDAFEE_SHAPE("freelabel", PDAFEE_WHOLE " 패킷", "0 패킷"),
+    PDAFEE_SHAPE("dbasiclabel", PDAFEE_CENTS "원", "0원"),
+    PDAFEE_SHAPE("ddosulabel", PDAFEE_WHOLE " 도수", "0 도수"),
+    PDAFEE_SHAPE("dvoicelabel", PDAFEE_CENTS "원", "0원"),
+    PDAFEE_SHAPE("dpacketlabel", PDAFEE_WHOLE " 패킷", "0 패킷"),
+    PDAFEE_SHAPE("ddatalabel", PDAFEE_CENTS "원|0원", "0원"),  // 0원: no packets to pay for
+    PDAFEE_SHAPE("Label12", PDAFEE_CENTS "원", "0 원"),
+    PDAFEE_SHAPE("dtotallabel", PDAFEE_CENTS "원", "0원"),
 }};
+#undef PDAFEE_SHAPE
 #undef PDAFEE_WHOLE
 #undef PDAFEE_CENTS
 #undef PDAFEE_SCIENTIFIC

@@ -11,7 +11,7 @@ using engine::PlanTable;
 const std::vector<engine::TRatePlan> kPlans = [] {
   std::vector<engine::TRatePlan> plans;
   for (const engine::PlanRow& row : PlanTable) {
-    if (row.isPlan) plans.push_back(row.rates);
+    if (row.IsPlan()) plans.push_back(row.rates);
   }
   return plans;
 }();

@@ -7,28 +7,20 @@
 
 namespace {
 
-using engine::Entry;
 using engine::PlanComparison;
 using engine::PlanTable;
 using engine::TRatePlan;
 
-enum class Unit { Packets, Kilobytes, Megabytes };
+using engine::DataUnit;
 
 using Cells = std::array<std::string, 6>;
 
 class PlanComparisonTest : public ::testing::Test {
  protected:
   PlanComparison Compare(std::string hours, std::string minutes, std::string seconds,
-                         std::string amount, Unit unit = Unit::Packets, TRatePlan chosen = {}) {
-    window.entries = {{Entry::Edit1, hours},
-                      {Entry::Edit2, minutes},
-                      {Entry::Edit3, seconds},
-                      {Entry::Edit4, amount}};
-    window.packetsChecked = unit == Unit::Packets;
-    window.kilobytesChecked = unit == Unit::Kilobytes;
-    PlanComparison comparison = engine::ComparePlans(window, window.separators, chosen);
-    EXPECT_TRUE(window.log.empty()) << "the comparison writes no label and shows no warning";
-    return comparison;
+                         std::string amount, DataUnit unit = DataUnit::Packets, TRatePlan chosen = {}) {
+    window.Enter(hours, minutes, seconds, amount, unit);
+    return engine::ComparePlans({engine::Typed(window), chosen, window.separators});
   }
   static std::vector<Cells> CellsOf(const PlanComparison& comparison) {
     std::vector<Cells> cells;
@@ -41,21 +33,25 @@ class PlanComparisonTest : public ::testing::Test {
 
 TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
   // 180 call units and 20,000 packets; Data 슬림형 chosen.
-  const PlanComparison comparison = Compare("0", "30", "0", "20000", Unit::Packets,
+  const PlanComparison comparison = Compare("0", "30", "0", "20000", DataUnit::Packets,
                                             PlanTable[0].rates);
   ASSERT_EQ(comparison.plans.size(), 6u);
   const int rows[] = {0, 1, 2, 4, 5, 6};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(comparison.plans[i].listRow, rows[i]);
-    EXPECT_EQ(comparison.plans[i].listText, PlanTable[rows[i]].text);
+    EXPECT_EQ(comparison.plans[i].group,
+              i < 3 ? engine::PlanGroup::Data : engine::PlanGroup::DataAndVoice);
   }
   const std::vector<Cells> expected = {
-      {"Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원", ""},
-      {"Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", ""},
-      {"Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원", ""},
-      {"Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원", "40,200.00원", ""},
-      {"Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원", "29,170.00원", "최저"},
-      {"Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원", ""},
+      {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원", ""},
+      {"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", ""},
+      {"[데이터 중심] Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원", ""},
+      {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원",
+       "40,200.00원", ""},
+      {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원",
+       "29,170.00원", "최저"},
+      {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원",
+       ""},
   };
   EXPECT_EQ(CellsOf(comparison), expected);
   EXPECT_TRUE(comparison.plans[4].cheapest);
@@ -81,7 +77,7 @@ TEST_F(PlanComparisonTest, TheChartIsDescribedInWords) {
   struct DescriptionCase {
     const char* name;
     const char *hours, *amount;
-    Unit unit;
+    DataUnit unit;
     std::string description;
   };
   const DescriptionCase cases[] = {
@@ -89,14 +85,14 @@ TEST_F(PlanComparisonTest, TheChartIsDescribedInWords) {
       // packet, meets 레귤러 플러스's 25,420 at 2,000 + 6,820 / 1.2; that, from
       // 15,000 packets at 0.75, meets 레귤러's 33,700 at 15,000 + 8,280 / 0.75;
       // 레귤러, from 30,000, meets 프리미엄's 45,240 at 30,000 + 11,540 / 0.75.
-      {"half an hour", "0.5", "20000", Unit::Packets,
+      {"half an hour", "0.5", "20000", DataUnit::Packets,
        "20,000 패킷에서 가장 싼 요금제는 Data 레귤러 플러스입니다. 가장 싼 요금제는 "
        "0 패킷부터 Data 라이트 플러스, 7,683.33 패킷부터 Data 레귤러 플러스, "
        "26,040 패킷부터 Data 레귤러, 45,386.67 패킷부터 Data 프리미엄입니다."},
-      {"no change", "100", "0", Unit::Kilobytes,
+      {"no change", "100", "0", DataUnit::Kilobytes,
        "0 KB에서 가장 싼 요금제는 Data 프리미엄입니다. "
        "데이터 사용량이 늘어도 가장 싼 요금제는 바뀌지 않습니다."},
-      {"in KB", "0", "2.5", Unit::Kilobytes,
+      {"in KB", "0", "2.5", DataUnit::Kilobytes,
        "2.5 KB에서 가장 싼 요금제는 Data 슬림형입니다. 가장 싼 요금제는 "
        "0 KB부터 Data 슬림형, 2,500 KB부터 Data 라이트, 10,416.67 KB부터 Data 레귤러, "
        "28,333.33 KB부터 Data 프리미엄입니다."},
@@ -165,7 +161,7 @@ TEST_F(PlanComparisonTest, NegativeTotalsStayInsideTheTotalAxis) {
 // Made-up separators of several bytes, so that no default can pass.
 TEST_F(PlanComparisonTest, AmountsAndTotalsUseTheUsersSeparators) {
   window.separators = {"\u202f", "·"};
-  const PlanComparison comparison = Compare("0", "0", "0", "1·5", Unit::Megabytes);
+  const PlanComparison comparison = Compare("0", "0", "0", "1·5", DataUnit::Megabytes);
   EXPECT_EQ(comparison.plans[0].cells[4], "12\u202f108·00원");
   EXPECT_EQ(comparison.summary, "가장 싼 요금제는 Data 슬림형 (12\u202f108·00원)입니다.");
   EXPECT_EQ(comparison.chartDescription,
@@ -206,20 +202,20 @@ TEST_F(PlanComparisonTest, TheSavingIsSaidOnlyForAChosenPlanThatIsNotTheCheapest
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Compare("0", "0", "0", "5000", Unit::Packets, c.chosen).summary, c.summary);
+    EXPECT_EQ(Compare("0", "0", "0", "5000", DataUnit::Packets, c.chosen).summary, c.summary);
   }
 }
 
 TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
   struct OverflowCase {
     const char *name, *hours, *amount;
-    Unit unit;
+    DataUnit unit;
     std::vector<Cells> cells;
     std::string summary;
   };
   const OverflowCase cases[] = {
       // 1.2 and 1.5 a packet overflow; 0.75 and 0.45 do not.
-      {"the dearer packets", "0", "1.5e308", Unit::Packets,
+      {"the dearer packets", "0", "1.5e308", DataUnit::Packets,
        {{"Data 슬림형", "7,500.00원", "0.00원", "—", "—", ""},
         {"Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
         {"Data 레귤러", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
@@ -228,7 +224,7 @@ TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
         {"Data 프리미엄", "42,000.00원", "0.00원", "6.75E307", "6.75E307", "최저"}},
        "가장 싼 요금제는 Data 프리미엄 (6.75E307)입니다."},
       // 7.2e306 call units: 65원 a unit overflows, 18 to 20원 do not.
-      {"the dearer call units", "2e304", "0", Unit::Packets,
+      {"the dearer call units", "2e304", "0", DataUnit::Packets,
        {{"Data 슬림형", "7,500.00원", "—", "—", "—", ""},
         {"Data 라이트", "15,000.00원", "—", "—", "—", ""},
         {"Data 레귤러", "22,000.00원", "—", "—", "—", ""},
@@ -236,7 +232,7 @@ TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
         {"Data 레귤러 플러스", "22,000.00원", "1.368E308", "0원", "1.368E308", ""},
         {"Data 프리미엄", "42,000.00원", "1.296E308", "0원", "1.296E308", "최저"}},
        "가장 싼 요금제는 Data 프리미엄 (1.296E308)입니다."},
-      {"packets of every plan", "0", "1e308", Unit::Megabytes,
+      {"packets of every plan", "0", "1e308", DataUnit::Megabytes,
        {{"Data 슬림형", "7,500.00원", "0.00원", "—", "—", ""},
         {"Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
         {"Data 레귤러", "22,000.00원", "0.00원", "—", "—", ""},
@@ -254,6 +250,7 @@ TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
   }
 }
 
+// The six rows still come, with their list texts only.
 TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndNoFigures) {
   struct ProblemCase {
     const char *hours, *minutes, *amount;
@@ -270,7 +267,10 @@ TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndN
     SCOPED_TRACE(std::string(c.hours) + "|" + c.minutes + "|" + c.amount);
     const PlanComparison comparison = Compare(c.hours, c.minutes, "0", c.amount);
     EXPECT_EQ(comparison.problem, c.problem);
-    EXPECT_TRUE(comparison.plans.empty());
+    ASSERT_EQ(comparison.plans.size(), 6u);
+    EXPECT_EQ(comparison.plans[3].cells, Cells({std::string(PlanTable[4].text)}));
+    EXPECT_FALSE(comparison.plans[3].cheapest);
+    EXPECT_TRUE(comparison.plans[3].line.empty());
     EXPECT_TRUE(comparison.crossings.empty());
     EXPECT_TRUE(comparison.summary.empty());
     EXPECT_TRUE(comparison.chartDescription.empty());

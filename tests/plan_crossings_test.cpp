@@ -14,7 +14,7 @@ using engine::Usage;
 const std::vector<engine::TRatePlan> kPlans = [] {
   std::vector<engine::TRatePlan> plans;
   for (const engine::PlanRow& row : engine::PlanTable) {
-    if (row.isPlan) plans.push_back(row.rates);
+    if (row.IsPlan()) plans.push_back(row.rates);
   }
   return plans;
 }();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fee.h"
 #include "engine/window_seams.h"
 #include "expected_texts.h"
 
@@ -21,6 +22,17 @@ class RecordingWindow : public engine::WarningService, public engine::MainWindow
   std::vector<std::string> log;
 
   engine::WindowSeams Seams() { return {*this, *this, separators}; }
+
+  // Types the four entries and checks the button of `unit`.
+  void Enter(std::string hours, std::string minutes, std::string seconds, std::string amount,
+             engine::DataUnit unit = engine::DataUnit::Packets) {
+    entries = {{engine::Entry::Edit1, std::move(hours)},
+               {engine::Entry::Edit2, std::move(minutes)},
+               {engine::Entry::Edit3, std::move(seconds)},
+               {engine::Entry::Edit4, std::move(amount)}};
+    packetsChecked = unit == engine::DataUnit::Packets;
+    kilobytesChecked = unit == engine::DataUnit::Kilobytes;
+  }
 
   void ShowWarning(std::string_view text, std::string_view title) override {
     log.push_back("warning " + std::string(title) + ": " + std::string(text));

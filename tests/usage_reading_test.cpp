@@ -42,7 +42,7 @@ TEST(ReadUsageTest, ReadsTheEntriesAndJudgesTheTalkTimeFirst) {
                       {Entry::Edit4, c.amount}};
     window.packetsChecked = c.packetsChecked;
     window.kilobytesChecked = c.kilobytesChecked;
-    const engine::UsageReading reading = engine::ReadUsage(window, window.separators);
+    const engine::UsageReading reading = engine::ReadUsage(engine::Typed(window), window.separators);
     EXPECT_EQ(reading.problem, c.problem);
     EXPECT_EQ(reading.usage.hours, c.expected.hours);
     EXPECT_EQ(reading.usage.minutes, c.expected.minutes);

@@ -21,31 +21,28 @@ std::string Joined(const std::vector<std::string>& items, std::string_view joine
   return text;
 }
 
-// The list text after its group: "[데이터 중심] Data 슬림형" is "Data 슬림형".
-std::string ShortName(std::string_view listText) {
-  const auto groupEnd = listText.find("] ");
-  return std::string(groupEnd == std::string_view::npos ? listText : listText.substr(groupEnd + 2));
+// A plan's row with its list text and nothing worked out yet.
+ComparedPlan Listed(int row) {
+  const PlanRow& planRow = PlanTable[row];
+  return {.listRow = row,
+          .group = planRow.group,
+          .name = std::string(planRow.Name()),
+          .fee = {},
+          .cells = {std::string(planRow.text)},
+          .cheapest = false,
+          .line = {}};
 }
 
-ComparedPlan Compared(int row, const Usage& usage, const Separators& separators) {
-  const PlanRow& planRow = PlanTable[row];
-  ComparedPlan plan{.listRow = row,
-                    .listText = std::string(planRow.text),
-                    .name = ShortName(planRow.text),
-                    .fee = FeeFor(planRow.rates, usage),
-                    .cells = {},
-                    .cheapest = false,
-                    .line = {}};
+// Fills in `plan`'s fee and the figures of its row.
+void WorkOut(ComparedPlan& plan, const Usage& usage, const Separators& separators) {
+  plan.fee = FeeFor(PlanTable[plan.listRow].rates, usage);
   const auto cell = [&](ValueLabel label) {
     return FeeDetailText(label, plan.fee, separators).value_or(std::string(kOverflowedCell));
   };
-  plan.cells = {plan.name,
-                cell(ValueLabel::dbasiclabel),
-                cell(ValueLabel::dvoicelabel),
-                cell(ValueLabel::ddatalabel),
-                cell(ValueLabel::dtotallabel),
-                ""};
-  return plan;
+  plan.cells[1] = cell(ValueLabel::dbasiclabel);
+  plan.cells[2] = cell(ValueLabel::dvoicelabel);
+  plan.cells[3] = cell(ValueLabel::ddatalabel);
+  plan.cells[4] = cell(ValueLabel::dtotallabel);
 }
 
 // Marks every plan whose total ties for the lowest; returns that total, if any plan has one.
@@ -160,10 +157,12 @@ AxisScale TotalAxis(const std::vector<ComparedPlan>& plans) {
 
 }  // namespace
 
-PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& separators,
-                            const TRatePlan& chosen) {
+PlanComparison ComparePlans(const ComparisonInput& input) {
   PlanComparison comparison;
-  const UsageReading reading = ReadUsage(fields, separators);
+  for (int row = 0; row < static_cast<int>(PlanTable.size()); ++row) {
+    if (PlanTable[row].IsPlan()) comparison.plans.push_back(Listed(row));
+  }
+  const UsageReading reading = ReadUsage(input.typed, input.separators);
   if (reading.problem) {
     comparison.problem = reading.problem == EntryProblem::TalkTime ? kTalkTimeWarning
                                                                    : kDataAmountWarning;
@@ -171,12 +170,12 @@ PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& se
     return comparison;
   }
   const Usage& usage = comparison.usage = reading.usage;
+  const Separators& separators = input.separators;
 
   std::vector<TRatePlan> rates;
-  for (int row = 0; row < static_cast<int>(PlanTable.size()); ++row) {
-    if (!PlanTable[row].isPlan) continue;
-    comparison.plans.push_back(Compared(row, usage, separators));
-    rates.push_back(PlanTable[row].rates);
+  for (ComparedPlan& plan : comparison.plans) {
+    WorkOut(plan, usage, separators);
+    rates.push_back(PlanTable[plan.listRow].rates);
   }
   const std::optional<double> lowest = MarkCheapest(comparison.plans);
 
@@ -188,8 +187,8 @@ PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& se
         TotalLineCorners(rates[i], usage, comparison.amountAxis.start, comparison.amountAxis.end);
   }
   comparison.totalAxis = TotalAxis(comparison.plans);
-  comparison.summary = Summary(comparison.plans, lowest, ChosenPosition(comparison.plans, chosen),
-                               separators);
+  comparison.summary = Summary(comparison.plans, lowest,
+                               ChosenPosition(comparison.plans, input.chosen), separators);
   comparison.chartDescription =
       ChartDescription(comparison.plans, comparison.crossings, usage, separators);
   comparison.cheapestRanges = CheapestRangesLine(comparison.plans, ranges, usage, separators);

@@ -10,18 +10,26 @@
 #include "engine/plan_chart.h"
 #include "engine/plan_crossings.h"
 #include "engine/rate_plan.h"
-#include "engine/window_seams.h"
+#include "engine/usage_reading.h"
 
 namespace engine {
 
+// What the comparison needs of the main window, handed over in one piece.
+struct ComparisonInput {
+  TypedUsage typed;
+  TRatePlan chosen;  // the plan in force (CurrentPlan), matched to its row by its rates
+  Separators separators;
+};
+
 struct ComparedPlan {
-  int listRow;           // ComboBox1's row
-  std::string listText;  // "[데이터 중심] Data 슬림형"
-  std::string name;      // the list text without its group: "Data 슬림형"
+  int listRow;  // ComboBox1's row
+  PlanGroup group;
+  std::string name;  // "Data 슬림형"
   Fee fee;
-  // One text per column of kComparisonColumns: the name; the basic charge,
-  // voice charge, data charge and total as the fee detail shows them, or
-  // kOverflowedCell where that figure overflowed; kLowestTotalNote or "".
+  // The texts of its row, one per column of kComparisonColumns: the list
+  // text; the basic charge, voice charge, data charge and total as the fee
+  // detail shows them, or kOverflowedCell where that figure overflowed;
+  // kLowestTotalNote or "".
   std::array<std::string, 6> cells;
   bool cheapest;  // its total ties for the lowest (exactly)
   std::vector<ChartPoint> line;  // its total over the chart's axis; empty if that overflows
@@ -29,11 +37,12 @@ struct ComparedPlan {
 
 struct PlanComparison {
   // The calculator's own message (kTalkTimeWarning or kDataAmountWarning)
-  // when an entry is not a number; everything below is then empty but
-  // `cheapestRanges`, which repeats the message.
+  // when an entry is not a number: the plans then have only their list
+  // texts, and everything else is empty but `cheapestRanges`, which repeats
+  // the message.
   std::string problem;
   Usage usage;
-  std::vector<ComparedPlan> plans;  // in list order, without the separator row
+  std::vector<ComparedPlan> plans;  // the six, in list order, without the separator row
   // Names the cheapest plan(s) and the total; when the chosen plan is another,
   // also what the cheapest saves a month.
   std::string summary;
@@ -49,9 +58,6 @@ struct PlanComparison {
   std::string cheapestRanges;
 };
 
-// Compares the plans for the entries and unit of the main window; `chosen`
-// is the plan in force (CurrentPlan), matched to its row by its rates.
-PlanComparison ComparePlans(const MainWindowFields& fields, const Separators& separators,
-                            const TRatePlan& chosen);
+PlanComparison ComparePlans(const ComparisonInput& input);
 
 }  // namespace engine

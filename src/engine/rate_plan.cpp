@@ -16,7 +16,7 @@ std::array<std::string, 4> PlanSummaryTexts(const TRatePlan& plan, const Separat
 void SelectPlan(int index, const WindowSeams& window) {
   if (index >= 0 && index < static_cast<int>(PlanTable.size())) {
     const PlanRow& row = PlanTable[index];
-    if (!row.isPlan) window.warnings.ShowWarning(kWrongPlanWarning, kWarningTitle);
+    if (!row.IsPlan()) window.warnings.ShowWarning(kWrongPlanWarning, kWarningTitle);
     CurrentPlan = row.rates;  // the separator row's rates are all zero
   }
   const std::array<std::string, 4> texts = PlanSummaryTexts(CurrentPlan, window.separators);

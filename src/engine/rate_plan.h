@@ -17,22 +17,52 @@ struct TRatePlan {
   bool operator==(const TRatePlan&) const = default;
 };
 
-// One row of the plan list. A row without rates is the separator between groups.
+// The plan list's two groups; the separator row between them is in neither.
+enum class PlanGroup { None, Data, DataAndVoice };
+
+// What the list says of a group before each of its plans' names.
+constexpr std::string_view GroupCaption(PlanGroup group) {
+  switch (group) {
+    case PlanGroup::None: return "";
+    case PlanGroup::Data: return "[데이터 중심]";
+    case PlanGroup::DataAndVoice: return "[데이터 음성 혼합형]";
+  }
+  return {};
+}
+
+// One row of the plan list: its group's caption, a space and the plan's name.
 struct PlanRow {
   std::string_view text;
-  bool isPlan;
-  TRatePlan rates;
+  PlanGroup group;
+  TRatePlan rates;  // all zero for the separator
+
+  constexpr bool IsPlan() const { return group != PlanGroup::None; }
+  // The text after the group's caption: "Data 슬림형".
+  constexpr std::string_view Name() const {
+    return IsPlan() ? text.substr(GroupCaption(group).size() + 1) : text;
+  }
 };
 
 inline constexpr std::array<PlanRow, 7> PlanTable{{
-    {"[데이터 중심] Data 슬림형", true, {7500, 1.5, 65, 0}},
-    {"[데이터 중심] Data 라이트", true, {15000, 1.2, 65, 15000}},
-    {"[데이터 중심] Data 레귤러", true, {22000, 0.75, 65, 30000}},
-    {"===================================", false, {}},
-    {"[데이터 음성 혼합형] Data 라이트 플러스", true, {15000, 1.2, 20, 2000}},
-    {"[데이터 음성 혼합형] Data 레귤러 플러스", true, {22000, 0.75, 19, 15000}},
-    {"[데이터 음성 혼합형] Data 프리미엄", true, {42000, 0.45, 18, 80000}},
+    {"[데이터 중심] Data 슬림형", PlanGroup::Data, {7500, 1.5, 65, 0}},
+    {"[데이터 중심] Data 라이트", PlanGroup::Data, {15000, 1.2, 65, 15000}},
+    {"[데이터 중심] Data 레귤러", PlanGroup::Data, {22000, 0.75, 65, 30000}},
+    {"===================================", PlanGroup::None, {}},
+    {"[데이터 음성 혼합형] Data 라이트 플러스", PlanGroup::DataAndVoice, {15000, 1.2, 20, 2000}},
+    {"[데이터 음성 혼합형] Data 레귤러 플러스", PlanGroup::DataAndVoice, {22000, 0.75, 19, 15000}},
+    {"[데이터 음성 혼합형] Data 프리미엄", PlanGroup::DataAndVoice, {42000, 0.45, 18, 80000}},
 }};
+
+static_assert(
+    [] {
+      for (const PlanRow& row : PlanTable) {
+        const std::string_view caption = GroupCaption(row.group);
+        if (row.IsPlan() && !row.text.starts_with(caption)) return false;
+        if (row.IsPlan() && row.text.substr(caption.size(), 1) != " ") return false;
+      }
+      return true;
+    }(),
+    "every plan's text starts with its group's caption");
 
 // The plan summary's texts for `plan`, as SelectPlan writes them into
 // basiclabel, packetlabel, voicelabel and freelabel, in that order.

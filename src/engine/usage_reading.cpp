@@ -11,10 +11,20 @@ DataUnit CheckedUnit(const MainWindowFields& fields) {
 
 }  // namespace
 
-UsageReading ReadUsage(const MainWindowFields& fields, const Separators& separators) {
-  const auto read = [&](Entry entry) { return ReadNumber(fields.EntryText(entry), separators); };
+TypedUsage Typed(const MainWindowFields& fields) {
+  TypedUsage typed{.entries = {}, .unit = CheckedUnit(fields)};
+  for (Entry entry : {Entry::Edit1, Entry::Edit2, Entry::Edit3, Entry::Edit4}) {
+    typed.entries[static_cast<std::size_t>(entry)] = fields.EntryText(entry);
+  }
+  return typed;
+}
+
+UsageReading ReadUsage(const TypedUsage& typed, const Separators& separators) {
+  const auto read = [&](Entry entry) {
+    return ReadNumber(typed.entries[static_cast<std::size_t>(entry)], separators);
+  };
   UsageReading reading;
-  reading.usage.unit = CheckedUnit(fields);
+  reading.usage.unit = typed.unit;
 
   const auto hours = read(Entry::Edit1);
   const auto minutes = read(Entry::Edit2);

@@ -1,6 +1,8 @@
 #pragma once
 // Reading the usage from the main window's entries, without any warning.
+#include <array>
 #include <optional>
+#include <string>
 
 #include "engine/fee.h"
 #include "engine/window_seams.h"
@@ -17,7 +19,16 @@ struct UsageReading {
   std::optional<EntryProblem> problem;  // the talk time is judged first
 };
 
-// Reads Edit1 to Edit4 and the unit buttons (neither packets nor KB: MB).
-UsageReading ReadUsage(const MainWindowFields& fields, const Separators& separators);
+// The usage as the main window holds it: the texts of Edit1 to Edit4 (hours,
+// minutes, seconds, data amount) and the unit checked.
+struct TypedUsage {
+  std::array<std::string, 4> entries;
+  DataUnit unit = DataUnit::Packets;
+};
+
+// What the main window's fields hold (neither packets nor KB checked: MB).
+TypedUsage Typed(const MainWindowFields& fields);
+
+UsageReading ReadUsage(const TypedUsage& typed, const Separators& separators);
 
 }  // namespace engine

@@ -23,6 +23,12 @@ void RefillEmpty(QLineEdit& edit) {
   if (edit.text().isEmpty()) edit.setText(QStringLiteral("0"));
 }
 
+// Another window or a popup taking the focus is not leaving the field: the
+// focus comes back to it when that closes.
+bool LeavesTheField(const QFocusEvent& event) {
+  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
 }  // namespace
 
 // The flat look is in place before the controls are built: restyling them
@@ -48,9 +54,6 @@ TForm1::TForm1() : TForm(Spec()), XPMenu1(new FlatStyle(FlatLook(), this)) {
   ConnectHandlers();
 }
 
-// Destroying the controls moves the focus; by then this is no TForm1 to tell.
-TForm1::~TForm1() { disconnect(focusWatch_); }
-
 void TForm1::ConnectHandlers() {
   // activated: every pick by the user, the same row again and each row passed with the arrows.
   connect(ComboBox1, &QComboBox::activated, this, Guarded([this] { ComboBox1Change(); }));
@@ -61,29 +64,29 @@ void TForm1::ConnectHandlers() {
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
           Guarded([this] { PrintShortcut(); }));
   for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) {
-    connect(edit, &QLineEdit::textChanged, this, [this] { UsageChanged(); });
+    connect(edit, &QLineEdit::textChanged, this, Guarded([this] { UsageChanged(); }));
   }
   for (QRadioButton* radio : findChildren<QRadioButton*>()) {
-    connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-      if (checked) UsageChanged();
-    });
+    connect(radio, &QRadioButton::toggled, this, Guarded([this, radio] {
+      if (radio->isChecked()) UsageChanged();
+    }));
   }
-  focusWatch_ = connect(Application, &QApplication::focusChanged, this,
-                        [this](QWidget*, QWidget* to) { FocusMoved(to); });
+  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->installEventFilter(this);
 }
 
-void TForm1::FocusMoved(QWidget* to) {
-  if (to == nullptr || to->window() != this || to == focused_) return;
-  QWidget* left = std::exchange(focused_, to);
-  static constexpr std::pair<QLineEdit* TForm1::*, void (TForm1::*)()> kExitHandlers[] = {
-      {&TForm1::Edit1, &TForm1::Edit1Exit},
-      {&TForm1::Edit2, &TForm1::Edit2Exit},
-      {&TForm1::Edit3, &TForm1::Edit3Exit},
-      {&TForm1::Edit4, &TForm1::Edit4Exit},
-  };
-  for (const auto& [edit, handler] : kExitHandlers) {
-    if (left == this->*edit) Application->Guard([this, handler] { (this->*handler)(); });
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && LeavesTheField(*static_cast<QFocusEvent*>(event))) {
+    static constexpr std::pair<QLineEdit* TForm1::*, void (TForm1::*)()> kExitHandlers[] = {
+        {&TForm1::Edit1, &TForm1::Edit1Exit},
+        {&TForm1::Edit2, &TForm1::Edit2Exit},
+        {&TForm1::Edit3, &TForm1::Edit3Exit},
+        {&TForm1::Edit4, &TForm1::Edit4Exit},
+    };
+    for (const auto& [edit, handler] : kExitHandlers) {
+      if (watched == this->*edit) Application->Guard([this, handler] { (this->*handler)(); });
+    }
   }
+  return TForm::eventFilter(watched, event);
 }
 
 engine::WindowSeams TForm1::Seams() { return {*Application, *this, Application->Separators()}; }
@@ -113,9 +116,13 @@ void TForm1::Button1Click() {
   Form2->activateWindow();
 }
 
-void TForm1::Button2Click() { Comparison().Open(); }
+void TForm1::Button2Click() {
+  ComparisonWindow& comparison = Comparison();
+  comparison.Follow(ForComparison());
+  comparison.Open();
+}
 
-void TForm1::PrintShortcut() { Comparison().PreviewEstimate(); }
+void TForm1::PrintShortcut() { Comparison().PreviewEstimate(ForComparison()); }
 
 ComparisonWindow& TForm1::Comparison() {
   if (!Form3) Form3.reset(LoadComparisonMaker()(*this));
@@ -123,12 +130,12 @@ ComparisonWindow& TForm1::Comparison() {
 }
 
 void TForm1::UsageChanged() {
-  if (Form3 && Form3->Window().isVisible()) Form3->Refresh();
+  if (Form3 && Form3->Window().isVisible()) Form3->Follow(ForComparison());
 }
 
-const engine::Separators& TForm1::NumberSeparators() const { return Application->Separators(); }
-
-const engine::TRatePlan& TForm1::ChosenPlan() const { return engine::CurrentPlan; }
+engine::ComparisonInput TForm1::ForComparison() const {
+  return {engine::Typed(*this), engine::CurrentPlan, Application->Separators()};
+}
 
 void TForm1::ChoosePlan(int row) {
   ComboBox1->setCurrentIndex(row);

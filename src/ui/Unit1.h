@@ -17,7 +17,6 @@ namespace ui {
 class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonHost {
  public:
   TForm1();
-  ~TForm1() override;
 
   static const FormSpec& Spec();
   static const FlatLookSettings& FlatLook();
@@ -28,9 +27,6 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
   void SetLabelText(engine::ValueLabel label, std::string_view text) override;
 
   // ComparisonHost
-  const engine::MainWindowFields& Fields() const override { return *this; }
-  const engine::Separators& NumberSeparators() const override;
-  const engine::TRatePlan& ChosenPlan() const override;
   void ChoosePlan(int row) override;
 
   // Handlers.
@@ -47,17 +43,17 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Runs an entry field's Exit handler when the focus leaves it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   engine::WindowSeams Seams();
   // The comparison window, its module loaded the first time it is asked for.
   ComparisonWindow& Comparison();
   void ConnectHandlers();
-  // Runs the Exit handler of the entry field that had the focus in this
-  // window when another control of it takes the focus.
-  void FocusMoved(QWidget* to);
   // The comparison follows the entries, the unit and the plan while it shows.
   void UsageChanged();
+  engine::ComparisonInput ForComparison() const;
 
   FlatStyle* XPMenu1;  // owned by the application, whose style it is
   QComboBox* ComboBox1;
@@ -71,8 +67,6 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
   QPushButton* Button1;
   QPushButton* Button2;
   std::unique_ptr<ComparisonWindow> Form3;  // made the first time it is asked for
-  QWidget* focused_ = nullptr;  // the control of this window that had the focus last
-  QMetaObject::Connection focusWatch_;
 };
 
 extern TForm1* Form1;

@@ -12,6 +12,6 @@ TForm2::TForm2() : TForm(Spec()) {
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }
 
-void TForm2::Button1Click() { Form2->hide(); }
+void TForm2::Button1Click() { hide(); }
 
 }  // namespace ui

@@ -14,6 +14,9 @@
 namespace ui {
 namespace {
 
+// Where a table row keeps the plan list's row of its plan.
+constexpr int kListRowRole = Qt::UserRole;
+
 QTableWidget* MakeTable(QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(engine::kComparisonColumns.size()), parent);
   QStringList headers;
@@ -44,13 +47,9 @@ QTableWidgetItem* Cell(const std::string& text, bool bold, bool figure) {
 }
 
 // 인쇄… and PDF로 저장…, at the window's bottom right.
-QHBoxLayout* MakePrintButtons(EstimatePrinting& printing, QWidget* parent) {
+QHBoxLayout* PrintButtonsRow(QPushButton* print, QPushButton* save) {
   auto* row = new QHBoxLayout;
   row->addStretch();
-  auto* print = new QPushButton(FromUtf8(engine::kPrintButton), parent);
-  auto* save = new QPushButton(FromUtf8(engine::kSavePdfButton), parent);
-  QObject::connect(print, &QPushButton::clicked, parent, [&printing] { printing.Print(); });
-  QObject::connect(save, &QPushButton::clicked, parent, [&printing] { printing.SavePdfAs(); });
   row->addWidget(print);
   row->addWidget(save);
   return row;
@@ -58,14 +57,7 @@ QHBoxLayout* MakePrintButtons(EstimatePrinting& printing, QWidget* parent) {
 
 }  // namespace
 
-// The comparison does not show VAT yet: the estimate is without it.
-TForm3::TForm3(ComparisonHost& host)
-    : TForm(Spec()),
-      host_(host),
-      printing_(*this, [this] {
-        return EstimateEntries{host_.Fields(), host_.NumberSeparators(), host_.ChosenPlan(),
-                               engine::Vat::Excluded};
-      }) {
+TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*this) {
   BuildControls();
   Table = MakeTable(this);
   Summary = new QLabel(this);
@@ -79,71 +71,80 @@ TForm3::TForm3(ComparisonHost& host)
   layout->addWidget(Table);
   layout->addWidget(Summary);
   layout->addWidget(Chart, 1);
-  layout->addLayout(MakePrintButtons(printing_, this));
+  auto* print = new QPushButton(FromUtf8(engine::kPrintButton), this);
+  auto* save = new QPushButton(FromUtf8(engine::kSavePdfButton), this);
+  layout->addLayout(PrintButtonsRow(print, save));
 
-  for (const engine::PlanRow& row : engine::PlanTable) {
-    if (row.isPlan) listRows_.push_back(static_cast<int>(&row - engine::PlanTable.data()));
-  }
-  Table->setRowCount(static_cast<int>(listRows_.size()));
   connect(Table, &QTableWidget::activated, this,
           [this](const QModelIndex& index) { TableActivated(index.row()); });
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           [this] { CopyTable(); });
+  connect(print, &QPushButton::clicked, this, [this] { printing_.Print(Estimate()); });
+  connect(save, &QPushButton::clicked, this, [this] { printing_.SavePdfAs(Estimate()); });
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
-          [this] { printing_.Preview(); });
+          [this] { printing_.Preview(Estimate()); });
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::hide);
 }
 
 void TForm3::Open() {
-  Refresh();
   show();
   raise();
   activateWindow();
 }
 
-void TForm3::Refresh() {
-  const engine::PlanComparison comparison =
-      engine::ComparePlans(host_.Fields(), host_.NumberSeparators(), host_.ChosenPlan());
+void TForm3::Follow(const engine::ComparisonInput& input) {
+  input_ = input;
+  const engine::PlanComparison comparison = engine::ComparePlans(input);
+  ShowRows(comparison.plans);
   if (comparison.problem.empty()) {
-    ShowPlans(comparison);
+    ShowFigures(comparison, input.separators);
   } else {
-    ShowProblem(comparison);
+    ShowProblem(comparison.problem);
   }
 }
 
-void TForm3::ShowPlans(const engine::PlanComparison& comparison) {
+void TForm3::ShowRows(const std::vector<engine::ComparedPlan>& plans) {
+  Table->setRowCount(static_cast<int>(plans.size()));
   for (int row = 0; row < Table->rowCount(); ++row) {
-    const engine::ComparedPlan& plan = comparison.plans[static_cast<std::size_t>(row)];
-    Table->setItem(row, 0, Cell(plan.listText, plan.cheapest, false));
-    for (int column = 1; column < Table->columnCount(); ++column) {
-      const bool figure = column + 1 < Table->columnCount();
+    const engine::ComparedPlan& plan = plans[static_cast<std::size_t>(row)];
+    for (int column = 0; column < Table->columnCount(); ++column) {
+      const bool figure = column > 0 && column + 1 < Table->columnCount();
       Table->setItem(row, column,
                      Cell(plan.cells[static_cast<std::size_t>(column)], plan.cheapest, figure));
     }
+    Table->item(row, 0)->setData(kListRowRole, plan.listRow);
   }
+}
+
+void TForm3::ShowFigures(const engine::PlanComparison& comparison,
+                         const engine::Separators& separators) {
   Table->resizeColumnsToContents();
   Summary->setText(FromUtf8(comparison.summary));
-  ShowTotals(*Chart->chart(), comparison, host_.NumberSeparators());
+  ShowTotals(*Chart->chart(), comparison, separators);
   Chart->setAccessibleDescription(FromUtf8(comparison.chartDescription));
 }
 
 // The calculator's own message in place of the figures; no box.
-void TForm3::ShowProblem(const engine::PlanComparison& comparison) {
-  for (int row = 0; row < Table->rowCount(); ++row) {
-    const engine::PlanRow& plan = engine::PlanTable[static_cast<std::size_t>(listRows_[row])];
-    Table->setItem(row, 0, Cell(std::string(plan.text), false, false));
-    for (int column = 1; column < Table->columnCount(); ++column) {
-      Table->setItem(row, column, Cell({}, false, false));
-    }
-  }
-  Summary->setText(FromUtf8(comparison.problem));
+void TForm3::ShowProblem(const std::string& problem) {
+  Summary->setText(FromUtf8(problem));
   ClearTotals(*Chart->chart());
-  Chart->setAccessibleDescription(FromUtf8(comparison.problem));
+  Chart->setAccessibleDescription(FromUtf8(problem));
 }
+
+void TForm3::PreviewEstimate(const engine::ComparisonInput& input) {
+  printing_.Preview({input, engine::Vat::Excluded});
+}
+
+bool TForm3::SaveEstimatePdf(const QString& path) { return printing_.SavePdf(Estimate(), path); }
+
+// The comparison does not show VAT yet: the estimate is without it.
+EstimateEntries TForm3::Estimate() const { return {input_, engine::Vat::Excluded}; }
 
 // A double-click or Enter on a row chooses that plan in the main window.
 void TForm3::TableActivated(int row) {
-  if (row >= 0 && row < static_cast<int>(listRows_.size())) host_.ChoosePlan(listRows_[row]);
+  if (const QTableWidgetItem* plan = Table->item(row, 0)) {
+    host_.ChoosePlan(plan->data(kListRowRole).toInt());
+  }
 }
 
 // The table as tab-separated text with its header row, for a spreadsheet.

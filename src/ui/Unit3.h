@@ -22,25 +22,28 @@ class TForm3 : public TForm, public ComparisonWindow {
 
   // ComparisonWindow
   void Open() override;
-  void Refresh() override;
+  void Follow(const engine::ComparisonInput& input) override;
   QWidget& Window() override { return *this; }
-  void PreviewEstimate() override { printing_.Preview(); }
+  void PreviewEstimate(const engine::ComparisonInput& input) override;
 
   // Handlers.
   void TableActivated(int row);
   void CopyTable();
   // PDF로 저장… once the file dialog has given the path.
-  bool SaveEstimatePdf(const QString& path) { return printing_.SavePdf(path); }
+  bool SaveEstimatePdf(const QString& path);
 
  private:
-  void ShowPlans(const engine::PlanComparison& comparison);
-  void ShowProblem(const engine::PlanComparison& comparison);
+  void ShowRows(const std::vector<engine::ComparedPlan>& plans);
+  void ShowFigures(const engine::PlanComparison& comparison, const engine::Separators& separators);
+  void ShowProblem(const std::string& problem);
+  // The estimate of what the window shows.
+  EstimateEntries Estimate() const;
 
   ComparisonHost& host_;
   QTableWidget* Table;
   QLabel* Summary;
   QChartView* Chart;
-  std::vector<int> listRows_;  // the plan list's row of each table row
+  engine::ComparisonInput input_;  // as last pushed
   EstimatePrinting printing_;
 };
 

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include "ui/font_guard.h"
 #include "ui/kit/korean_font.h"
 #include "ui/kit/utf8.h"
 
@@ -20,6 +19,7 @@ namespace {
 void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
   QWidget* owner = QApplication::activeWindow();
   QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+  box.setFont(KoreanFont());  // a window of its own: it does not take its owner's
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (owner != nullptr) owner->activateWindow();
@@ -46,7 +46,6 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       separators_(engine::LocaleSeparators()) {
   Application = this;
-  HoldApplicationFont(*this, KoreanFont());
   setWindowIcon(ProgramIcon());
   // Matches the launcher entry, so desktops group the window under it.
   setDesktopFileName(QStringLiteral("com.example.pdafee"));

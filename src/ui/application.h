@@ -16,7 +16,7 @@ namespace ui {
 
 class TApplication : public QApplication, public engine::WarningService {
  public:
-  // Also reads the locale's number separators and sets the program font.
+  // Also reads the locale's number separators.
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 

@@ -2,7 +2,6 @@
 // duplicated, hidden by its own button and by its close box.
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include "expected_layout.h"
@@ -35,11 +34,9 @@ class AboutWindowTest : public WindowTest {
   void opensCentredAtItsOuterSize() {
     QTest::mouseClick(AboutButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QCOMPARE(Form2->windowTitle(), QString::fromUtf8("제작자 소개"));
+    QCOMPARE(Form2->windowTitle(), Utf8("제작자 소개"));
     QCOMPARE(Form2->frameGeometry().size(), QSize(279, 201));
-    const QRect desktop = Form2->screen()->geometry();
-    QCOMPARE(Form2->frameGeometry().topLeft(),
-             QPoint((desktop.width() - 279) / 2, (desktop.height() - 201) / 2));
+    QCOMPARE(Form2->frameGeometry().topLeft(), CentredOnScreen(Form2));
     QVERIFY(Form2->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(Form2->minimumSize() != Form2->maximumSize());  // resizable
   }
@@ -56,6 +53,21 @@ class AboutWindowTest : public WindowTest {
     QTest::mouseClick(Form2->Find<QPushButton>("Button1"), Qt::LeftButton);
     QVERIFY(!Form2->isVisible());
     QVERIFY(Form1->isVisible());
+  }
+
+  // Whichever about window it is on.
+  void itsButtonHidesItsOwnWindow() {
+    ui::TForm2 other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::mouseClick(other.Find<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(!other.isVisible());
+  }
+
+  void cannotBeMadeSmallerThanItsControlsNeed() {
+    QCOMPARE(Form2->minimumSize(), QSize(269, 175));
+    Form2->resize(100, 50);
+    QCOMPARE(Form2->size(), QSize(269, 175));
   }
 
   void laterShowingsKeepWhereTheUserLeftIt() {

@@ -1,14 +1,10 @@
 // The window under the user's locale (the test runs under several, set by
 // LC_ALL): figures are grouped and pointed with its separators, and the data
 // field takes its decimal separator.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 #include "ui_test_main.h"
 
-using ui::Form1;
 
 namespace {
 
@@ -35,8 +31,6 @@ const LocaleCase* CaseForThisRun() {
   return nullptr;
 }
 
-QString Text(const char* name) { return Form1->Find<QLabel>(name)->text(); }
-
 }  // namespace
 
 class LocaleTest : public WindowTest {
@@ -48,20 +42,14 @@ class LocaleTest : public WindowTest {
   void figuresFollowTheLocale() {
     const LocaleCase* c = CaseForThisRun();
     QVERIFY2(c != nullptr, "run with LC_ALL set to one of the locales in kCases");
-    auto* list = Form1->Find<QComboBox>("ComboBox1");
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Down);  // row 1
-    QCOMPARE(Text("packetlabel"), QString::fromUtf8(c->packetPrice));
-    auto* amount = Form1->Find<QLineEdit>("Edit4");
-    amount->setFocus();
-    QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(amount, c->typedAmount);
-    QTest::keyClick(amount, Qt::Key_Return);
-    QCOMPARE(Text("dbasiclabel"), QString::fromUtf8(c->basic));
-    QCOMPARE(Text("dpacketlabel"), QString::fromUtf8(c->packets));
-    QCOMPARE(Text("ddatalabel"), QString::fromUtf8(c->data));
-    QCOMPARE(Text("dtotallabel"), QString::fromUtf8(c->total));
+    ChoosePlanByKeys(1);
+    QCOMPARE(LabelText("packetlabel"), Utf8(c->packetPrice));
+    Retype(Field("Edit4"), QString::fromLatin1(c->typedAmount));
+    PressEnter();
+    QCOMPARE(LabelText("dbasiclabel"), Utf8(c->basic));
+    QCOMPARE(LabelText("dpacketlabel"), Utf8(c->packets));
+    QCOMPARE(LabelText("ddatalabel"), Utf8(c->data));
+    QCOMPARE(LabelText("dtotallabel"), Utf8(c->total));
   }
 };
 

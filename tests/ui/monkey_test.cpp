@@ -34,7 +34,7 @@ struct LabelRule {
 std::vector<LabelRule> LabelRules() {
   std::vector<LabelRule> rules;
   for (const expected::LabelShape& shape : expected::kLabelShapes) {
-    rules.push_back({shape.label, QRegularExpression(Utf8(shape.pattern))});
+    rules.push_back({shape.label, QRegularExpression(Utf8(shape.shown))});
   }
   return rules;
 }

@@ -15,17 +15,9 @@ namespace {
 // too; the mixed plans' lines are dashed.
 constexpr QRgb kPlanColours[] = {0x0072B2, 0xE69F00, 0x009E73, 0xD55E00, 0xCC79A7, 0x56B4E9};
 
-// The plans below the list's separator row mix data and voice.
-bool MixesVoice(const engine::ComparedPlan& plan) {
-  for (int row = 0; row < plan.listRow; ++row) {
-    if (!engine::PlanTable[static_cast<std::size_t>(row)].isPlan) return true;
-  }
-  return false;
-}
-
 QPen PlanPen(const engine::ComparedPlan& plan, std::size_t position) {
   QPen pen(QColor(kPlanColours[position % std::size(kPlanColours)]), 2);
-  if (MixesVoice(plan)) pen.setStyle(Qt::DashLine);
+  if (plan.group == engine::PlanGroup::DataAndVoice) pen.setStyle(Qt::DashLine);
   return pen;
 }
 

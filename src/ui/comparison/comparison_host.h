@@ -4,19 +4,14 @@
 // its chart library at start-up.
 #include <QWidget>
 
-#include "engine/number_format.h"
-#include "engine/rate_plan.h"
-#include "engine/window_seams.h"
+#include "engine/plan_comparison.h"
 
 namespace ui {
 
-// What the comparison reads of the main window, and the one thing it does to it.
+// The one thing the comparison does to the main window.
 class ComparisonHost {
  public:
   virtual ~ComparisonHost() = default;
-  virtual const engine::MainWindowFields& Fields() const = 0;
-  virtual const engine::Separators& NumberSeparators() const = 0;
-  virtual const engine::TRatePlan& ChosenPlan() const = 0;
   // Makes list row `row` current, exactly as choosing it from the list does.
   virtual void ChoosePlan(int row) = 0;
 };
@@ -27,11 +22,12 @@ class ComparisonWindow {
   virtual ~ComparisonWindow() = default;
   // Shows it (centred the first time) and brings it forward.
   virtual void Open() = 0;
-  // The main window's entries or plan changed: redone while it is showing.
-  virtual void Refresh() = 0;
+  // What the main window holds now, pushed on every change while it shows
+  // and before it opens.
+  virtual void Follow(const engine::ComparisonInput& input) = 0;
   virtual QWidget& Window() = 0;
-  // Opens the print preview of the estimate for the entries as they stand.
-  virtual void PreviewEstimate() = 0;
+  // Opens the print preview of the estimate for `input`.
+  virtual void PreviewEstimate(const engine::ComparisonInput& input) = 0;
 };
 
 // Makes the one comparison window; the main window owns what it returns.

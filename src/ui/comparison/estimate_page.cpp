@@ -14,7 +14,6 @@
 #include "engine/filled_text.h"
 #include "engine/plan_comparison.h"
 #include "engine/texts.h"
-#include "engine/usage_reading.h"
 #include "ui/comparison/comparison_chart.h"
 #include "ui/kit/utf8.h"
 
@@ -64,7 +63,7 @@ QString Cell(const QString& html, const char* style = "") {
 std::optional<std::size_t> ChosenRow(const engine::TRatePlan& chosen) {
   if (!(chosen.basicfee > 0)) return std::nullopt;
   for (std::size_t row = 0; row < engine::PlanTable.size(); ++row) {
-    if (engine::PlanTable[row].isPlan && engine::PlanTable[row].rates == chosen) return row;
+    if (engine::PlanTable[row].IsPlan() && engine::PlanTable[row].rates == chosen) return row;
   }
   return std::nullopt;
 }
@@ -78,12 +77,12 @@ QString TitleSection() {
 
 QString PlanSection(const EstimateEntries& entries) {
   QString html = Heading(engine::kEstimatePlanHeading);
-  const std::optional<std::size_t> row = ChosenRow(entries.chosen);
+  const std::optional<std::size_t> row = ChosenRow(entries.input.chosen);
   if (!row) return html + Paragraph(Html(engine::kNoPlanChosen));
   html += Paragraph(QStringLiteral("<b>") + Html(engine::PlanTable[*row].text) +
                     QStringLiteral("</b>"));
   const std::array<std::string, 4> rates =
-      engine::PlanSummaryTexts(entries.chosen, entries.separators);
+      engine::PlanSummaryTexts(entries.input.chosen, entries.input.separators);
   QStringList pieces;
   for (std::size_t i = 0; i < rates.size(); ++i) {
     pieces << Html(engine::kEstimateRateCaptions[i]) + QStringLiteral(": ") + Html(rates[i]);
@@ -93,15 +92,11 @@ QString PlanSection(const EstimateEntries& entries) {
 
 // The entries as typed, with the unit they are in.
 QString UsageSection(const EstimateEntries& entries) {
-  const engine::MainWindowFields& fields = entries.fields;
-  const engine::DataUnit unit = engine::ReadUsage(fields, entries.separators).usage.unit;
+  const engine::TypedUsage& typed = entries.input.typed;
   const std::string talk = engine::Filled(
-      engine::kEstimateTalkTime, {fields.EntryText(engine::Entry::Edit1),
-                                  fields.EntryText(engine::Entry::Edit2),
-                                  fields.EntryText(engine::Entry::Edit3)});
-  const std::string data = engine::Filled(
-      engine::kEstimateDataAmount,
-      {fields.EntryText(engine::Entry::Edit4), engine::UnitWord(unit)});
+      engine::kEstimateTalkTime, {typed.entries[0], typed.entries[1], typed.entries[2]});
+  const std::string data = engine::Filled(engine::kEstimateDataAmount,
+                                          {typed.entries[3], engine::UnitWord(typed.unit)});
   return Heading(engine::kEstimateUsageHeading) + Paragraph(Html(talk)) + Paragraph(Html(data));
 }
 
@@ -110,7 +105,8 @@ QString UsageSection(const EstimateEntries& entries) {
 QString DetailSection(const EstimateEntries& entries) {
   QString html = Heading(engine::kEstimateDetailHeading);
   const engine::CalculationOutcome outcome =
-      engine::OutcomeOfCalculate(entries.chosen, entries.fields, entries.separators);
+      engine::OutcomeOfCalculate(entries.input.chosen, entries.input.typed,
+                                 entries.input.separators);
   QString rows;
   for (std::size_t i = 0; i < engine::kFeeDetailLabels.size(); ++i) {
     const std::string_view caption = engine::kEstimateDetailCaptions[i];
@@ -118,7 +114,7 @@ QString DetailSection(const EstimateEntries& entries) {
     if (caption.empty() || (!text && !outcome.overflowed)) continue;
     const std::string working =
         engine::FeeWorking(engine::kFeeDetailLabels[i], outcome.plan, outcome.usage,
-                           entries.separators, entries.vat);
+                           entries.input.separators, entries.vat);
     rows += QStringLiteral("<tr>") + Cell(Html(caption), "white-space:nowrap") +
             Cell(Html(text.value_or(std::string(engine::kOverflowedCell))),
                  "white-space:nowrap; text-align:right; font-weight:bold") +
@@ -138,7 +134,7 @@ QString ComparisonSection(const engine::PlanComparison& comparison,
                           const EstimateEntries& entries) {
   QString html = Heading(engine::kEstimateComparisonHeading);
   if (!comparison.problem.empty()) return html + Paragraph(Html(comparison.problem));
-  const std::optional<std::size_t> chosenRow = ChosenRow(entries.chosen);
+  const std::optional<std::size_t> chosenRow = ChosenRow(entries.input.chosen);
   QString table = QStringLiteral(
       "<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\" width=\"100%\""
       " style=\"border-collapse:collapse; border-color:#888888\"><tr>");
@@ -226,7 +222,7 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
   const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
 
   const engine::PlanComparison comparison =
-      engine::ComparePlans(entries.fields, entries.separators, entries.chosen);
+      engine::ComparePlans(entries.input);
   QTextDocument upper;
   Lay(upper, UpperText(entries, comparison), page.width());
   QTextDocument vat;
@@ -249,7 +245,7 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
         page.bottom() - y - vat.size().height() - footer.size().height() - 2 * kGap;
     const QRectF chart(page.left(), y, page.width(),
                        std::max(kSmallestChart, std::min(kChartHeight, room)));
-    DrawChart(painter, chart, comparison, entries.separators);
+    DrawChart(painter, chart, comparison, entries.input.separators);
     y = chart.bottom() + kGap;
   }
   DrawText(painter, vat, QPointF(page.left(), y));

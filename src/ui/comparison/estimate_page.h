@@ -5,19 +5,16 @@
 // the entries as they are now. The same figures and texts as the windows.
 #include <QPagedPaintDevice>
 
-#include "engine/number_format.h"
-#include "engine/rate_plan.h"
+#include "engine/plan_comparison.h"
 #include "engine/vat.h"
-#include "engine/window_seams.h"
 
 namespace ui {
 
-// What the estimate is made from: the main window's entries as they stand.
+// What the estimate is made from: what the main window holds, and whether
+// the figures are shown with VAT.
 struct EstimateEntries {
-  const engine::MainWindowFields& fields;
-  const engine::Separators& separators;
-  const engine::TRatePlan& chosen;  // CurrentPlan
-  engine::Vat vat;
+  engine::ComparisonInput input;
+  engine::Vat vat = engine::Vat::Excluded;
 };
 
 // Sets `device` to A4 portrait and draws the estimate on its one page, text

@@ -47,8 +47,7 @@ std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entr
 
 }  // namespace
 
-EstimatePrinting::EstimatePrinting(QWidget& window, std::function<EstimateEntries()> entries)
-    : window_(window), entries_(std::move(entries)) {}
+EstimatePrinting::EstimatePrinting(QWidget& window) : window_(window) {}
 
 EstimatePrinting::~EstimatePrinting() = default;
 
@@ -57,36 +56,38 @@ QPrinter& EstimatePrinting::Printer() {
   return *printer_;
 }
 
-void EstimatePrinting::Preview() {
+// The preview draws the page again whenever its settings change: from the
+// entries it was opened for.
+void EstimatePrinting::Preview(const EstimateEntries& entries) {
   auto* dialog = new QPrintPreviewDialog(&Printer(), &window_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                   [this](QPrinter* printer) { DrawEstimate(*printer, entries_()); });
+                   [entries](QPrinter* printer) { DrawEstimate(*printer, entries); });
   dialog->open();
 }
 
-void EstimatePrinting::Print() {
+void EstimatePrinting::Print(const EstimateEntries& entries) {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     QMessageBox::warning(&window_, FromUtf8(engine::kWarningTitle),
                          FromUtf8(engine::kNoPrinterMessage));
     return;
   }
   QPrintDialog dialog(&Printer(), &window_);
-  if (dialog.exec() == QDialog::Accepted) DrawEstimate(Printer(), entries_());
+  if (dialog.exec() == QDialog::Accepted) DrawEstimate(Printer(), entries);
 }
 
-void EstimatePrinting::SavePdfAs() {
+void EstimatePrinting::SavePdfAs(const EstimateEntries& entries) {
   const QString name =
       Filled(engine::kPdfFileName, QDate::currentDate().toString(Qt::ISODate));
   const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   const QString path =
       QFileDialog::getSaveFileName(&window_, FromUtf8(engine::kSavePdfTitle),
                                    documents.filePath(name), FromUtf8(engine::kPdfFilter));
-  if (!path.isEmpty()) SavePdf(path);
+  if (!path.isEmpty()) SavePdf(entries, path);
 }
 
-bool EstimatePrinting::SavePdf(const QString& path) {
-  const std::optional<QString> failure = WritePdf(path, entries_());
+bool EstimatePrinting::SavePdf(const EstimateEntries& entries, const QString& path) {
+  const std::optional<QString> failure = WritePdf(path, entries);
   if (!failure) return true;
   QMessageBox::warning(&window_, FromUtf8(engine::kErrorTitle),
                        FromUtf8(engine::Filled(engine::kSaveFailedMessage,

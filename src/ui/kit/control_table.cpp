@@ -86,7 +86,7 @@ int DrawnWidth(const QRadioButton& radio) {
   return caption.left() + radio.fontMetrics().horizontalAdvance(radio.text());
 }
 
-void ApplyLook(const ControlSpec& row, QWidget& control) {
+void SetBoldWhereAsked(const ControlSpec& row, QWidget& control) {
   // Controls inherit the program's font; only bold captions get one of their
   // own, since a font change makes the drop-down list build its popup ahead
   // of time.
@@ -147,7 +147,7 @@ ControlMap BuildControls(QWidget& window, std::span<const ControlSpec> rows) {
     }
     QWidget* control = MakeControl(row, parent);
     control->setObjectName(FromUtf8(row.name));
-    ApplyLook(row, *control);
+    SetBoldWhereAsked(row, *control);
     if (row.kind == ControlKind::Label) {
       static_cast<AutoSizeLabel*>(control)->SetCaption(FromUtf8(row.text));
     } else if (row.kind == ControlKind::RadioButton) {

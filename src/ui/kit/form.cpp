@@ -1,6 +1,7 @@
 #include "ui/kit/form.h"
 
 #include "ui/kit/control_table.h"
+#include "ui/kit/korean_font.h"
 #include "ui/kit/utf8.h"
 #include "ui/kit/window_placement.h"
 
@@ -9,10 +10,16 @@ namespace ui {
 TForm::TForm(const FormSpec& spec) : spec_(spec) {
   setWindowFlags(spec.flags);
   setWindowTitle(FromUtf8(spec.caption));
+  // Set on the window, the font holds in every control against a theme's
+  // application font and its fonts per control class, at start and when its
+  // settings change: the fixed pixel layout is drawn for this one. To make
+  // the windows larger a user sets the scale factor instead.
+  setFont(KoreanFont());
   if (spec.border == FormBorder::Fixed) {
     setFixedSize(spec.size);
   } else {
     resize(spec.size);
+    setMinimumSize(spec.minimumClient);
   }
 }
 
@@ -26,7 +33,7 @@ void TForm::showEvent(QShowEvent* event) {
   if (std::exchange(placed_, true)) return;
   if (spec_.border == FormBorder::Sizeable) {
     const QSize frame = frameGeometry().size() - size();
-    resize((spec_.size - frame).expandedTo(spec_.minimumClient));
+    resize(spec_.size - frame);  // no smaller than its minimum
   }
   CenterOnDesktop(*this);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What every window of the program shares: it is made from its own data
-// (caption, size, border, title-bar flags and control rows), its controls are
-// found by name, and it is centred on the desktop the first time it shows.
+// (caption, size, border, title-bar flags and control rows) in the program's
+// font, its controls are found by name, and it is centred on the desktop the
+// first time it shows.
 #include <QSize>
 #include <QWidget>
 #include <span>

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 #include "ui/Unit3.h"
 #include "ui/comparison_loader.h"
@@ -31,7 +32,30 @@ ui::TForm3* Comparison() {
 }
 QTableWidget* Table() { return Comparison()->findChild<QTableWidget*>(); }
 QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
-QPushButton* CompareButton() { return Form1->Find<QPushButton>("Button2"); }
+QPushButton* CompareButton() { return Button("Button2"); }
+
+QChart* Chart() { return Comparison()->findChild<QChartView*>()->chart(); }
+
+// A plan's line by its name; the usage marker is the one line without a name.
+QLineSeries* Line(const QString& name) {
+  for (QAbstractSeries* series : Chart()->series()) {
+    if (series->name() == name) return qobject_cast<QLineSeries*>(series);
+  }
+  return nullptr;
+}
+
+QValueAxis* Axis(Qt::Orientation orientation) {
+  return qobject_cast<QValueAxis*>(Chart()->axes(orientation).value(0));
+}
+
+// Opens the comparison by clicking 요금제 비교, then gives the main window
+// the keyboard back, as a person typing there would.
+void OpenComparison() {
+  QTest::mouseClick(CompareButton(), Qt::LeftButton);
+  QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
+  Form1->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
 
 QStringList Row(int row) {
   QStringList cells;
@@ -50,18 +74,21 @@ class ComparisonWindowTest : public WindowTest {
   void initTestCase() {
     ui::UseComparisonMaker(&MakeComparison);
     QVERIFY(ShowMainWindow());
+  }
+
+  // Each function starts from the worked example typed afresh, the main
+  // window active and the comparison, once made, hidden.
+  void init() {
+    if (Comparison() != nullptr) Comparison()->hide();
+    ResetMainWindow();
     TypeTheWorkedExample();
   }
 
-  void init() {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-  }
-
-  // Tab reaches the button last; Enter on it opens the window, centred.
+  // Tab reaches the button last; Enter on it opens the window, centred. The
+  // window is made the first time it is asked for.
   void opensByTabAndEnterCentred() {
     QVERIFY(Comparison() == nullptr);
-    Form1->Find<QPushButton>("Button1")->setFocus();
+    Button("Button1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), CompareButton());
     QTest::keyClick(CompareButton(), Qt::Key_Tab);
@@ -76,13 +103,15 @@ class ComparisonWindowTest : public WindowTest {
   }
 
   void enterElsewhereStillCalculates() {
+    OpenComparison();
     Field("Edit4")->setFocus();
     QTest::keyClick(Field("Edit4"), Qt::Key_Return);
-    QCOMPARE(Form1->Find<QLabel>("dtotallabel")->text(), Utf8("32,700.00원"));
+    QCOMPARE(LabelText("dtotallabel"), Utf8("32,700.00원"));
   }
 
   // Every plan's figures as the fee detail shows them; the cheapest marked and bold.
   void tableShowsEveryPlanForTheUsage() {
+    OpenComparison();
     QCOMPARE(Table()->rowCount(), 6);
     QStringList headers;
     for (int column = 0; column < Table()->columnCount(); ++column) {
@@ -106,6 +135,7 @@ class ComparisonWindowTest : public WindowTest {
   }
 
   void chartDrawsEveryPlanAndSaysWhereTheCheapestChanges() {
+    OpenComparison();
     auto* view = Comparison()->findChild<QChartView*>();
     QStringList names;
     for (QAbstractSeries* series : view->chart()->series()) {
@@ -123,15 +153,53 @@ class ComparisonWindowTest : public WindowTest {
   }
 
   void followsTheMainWindowLive() {
+    OpenComparison();
     Retype(Field("Edit4"), "0");
     QCOMPARE(Row(0).at(3), Utf8("0원"));
     QCOMPARE(Row(0).at(4), Utf8("19,200.00원"));
-    QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton3"), Qt::LeftButton);
+    QTest::mouseClick(Radio("RadioButton3"), Qt::LeftButton);
     Retype(Field("Edit4"), "1");
     QCOMPARE(Row(0).at(3), Utf8("3,072.00원"));  // 2,048 packets at 1.5원
-    QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    QTest::mouseClick(Radio("RadioButton1"), Qt::LeftButton);
     Retype(Field("Edit4"), "20000");
     QCOMPARE(Row(4).at(5), Utf8("최저"));
+  }
+
+  // A line of dashes for the plans below the list's separator, which mix in
+  // voice; each line runs through the plan's totals along the amount axis.
+  void chartLinesFollowEachPlan() {
+    OpenComparison();
+    const QStringList mixed =
+        Utf8List({"Data 라이트 플러스", "Data 레귤러 플러스", "Data 프리미엄"});
+    for (QAbstractSeries* series : Chart()->series()) {
+      if (series->name().isEmpty()) continue;
+      const Qt::PenStyle style = qobject_cast<QLineSeries*>(series)->pen().style();
+      QCOMPARE(style, mixed.contains(series->name()) ? Qt::DashLine : Qt::SolidLine);
+    }
+    // 42,000원 and 180 call units at 18원; 0.45원 a packet past 80,000.
+    QCOMPARE(Line(Utf8("Data 프리미엄"))->points(),
+             QList<QPointF>({{0, 45240}, {80000, 45240}, {100000, 54240}}));
+  }
+
+  // A dashed upright line at the amount typed, in the unit chosen, as high
+  // as the total axis; it moves as the amount or the unit changes.
+  void usageMarkerStandsAtTheTypedAmount() {
+    OpenComparison();
+    QCOMPARE(Line({})->points(), QList<QPointF>({{20000, 0}, {20000, Axis(Qt::Vertical)->max()}}));
+    QVERIFY(Axis(Qt::Vertical)->max() >= 54240);
+    Retype(Field("Edit4"), "35000");
+    QCOMPARE(Line({})->at(0).x(), 35000);
+    QTest::mouseClick(Radio("RadioButton2"), Qt::LeftButton);
+    QCOMPARE(Line({})->points().constFirst(), QPointF(35000, 0));
+    QCOMPARE(Axis(Qt::Horizontal)->titleText(), Utf8("데이터 사용량 (KB)"));
+  }
+
+  // Choosing another plan in the main window retells the saving against it.
+  void followsThePlanChosenInTheMainWindow() {
+    OpenComparison();
+    ChoosePlanByKeys(0);
+    QVERIFY2(Sentence().contains(Utf8("Data 슬림형")), qPrintable(Sentence()));
+    QVERIFY2(Sentence().contains(Utf8("20,030.00원")), qPrintable(Sentence()));
   }
 
   void entriesThatAreNotNumbersShowInline_data() {
@@ -145,20 +213,21 @@ class ComparisonWindowTest : public WindowTest {
   void entriesThatAreNotNumbersShowInline() {
     QFETCH(QString, field);
     QFETCH(QString, message);
+    OpenComparison();
     const QString kept = Field(qPrintable(field))->text();
     Retype(Field(qPrintable(field)), "x");
     QCOMPARE(Sentence(), message);
     QCOMPARE(Row(1), QStringList({Row(1).at(0), "", "", "", "", ""}));
+    QVERIFY(Chart()->series().isEmpty());
     Retype(Field(qPrintable(field)), kept);
     QCOMPARE(Row(4).at(5), Utf8("최저"));
   }
 
   void overflowingAmountShowsADash() {
-    QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton3"), Qt::LeftButton);
+    OpenComparison();
+    QTest::mouseClick(Radio("RadioButton3"), Qt::LeftButton);
     Retype(Field("Edit4"), "1e308");
     QCOMPARE(Row(0).mid(1, 4), Utf8List({"7,500.00원", "11,700.00원", "—", "—"}));
-    QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
-    Retype(Field("Edit4"), "20000");
   }
 
   void choosingARowMakesItThePlan_data() {
@@ -171,6 +240,7 @@ class ComparisonWindowTest : public WindowTest {
   }
 
   void choosingARowMakesItThePlan() {
+    OpenComparison();
     QFETCH(int, row);
     QFETCH(bool, byEnter);
     QFETCH(int, listRow);
@@ -186,11 +256,12 @@ class ComparisonWindowTest : public WindowTest {
       QTest::mouseClick(cells, Qt::LeftButton, {}, at);
       QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
     }
-    QCOMPARE(Form1->Find<QComboBox>("ComboBox1")->currentIndex(), listRow);
-    QCOMPARE(Form1->Find<QLabel>("basiclabel")->text(), basic);
+    QCOMPARE(PlanList()->currentIndex(), listRow);
+    QCOMPARE(LabelText("basiclabel"), basic);
   }
 
   void ctrlCCopiesTheTableForASpreadsheet() {
+    OpenComparison();
     Comparison()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
@@ -201,6 +272,7 @@ class ComparisonWindowTest : public WindowTest {
   }
 
   void escapeHidesItAndItComesBackWhereLeft() {
+    OpenComparison();
     Comparison()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
     const QRect moved(30, 40, 700, 560);
