@@ -43,8 +43,9 @@ struct LabelShape {
 #define PDAFEE_WHOLE R"(-?\d{1,3}(,\d{3})*)"
 #define PDAFEE_CENTS PDAFEE_WHOLE R"(\.\d\d)"
 #define PDAFEE_SCIENTIFIC R"(-?\d(\.\d+)?E\d+)"
-#define PDAFEE_SHAPE(label, written, first) \
-  {label, "^(" written "|" PDAFEE_SCIENTIFIC ")$", "^(" written "|" PDAFEE_SCIENTIFIC "|" first ")$"}
+#define PDAFEE_SHAPE(label, written, first)         \
+  {label, "^(" written "|" PDAFEE_SCIENTIFIC ")$", \
+   "^(" written "|" PDAFEE_SCIENTIFIC "|" first ")$"}
 inline constexpr std::array<LabelShape, 11> kLabelShapes{{
     PDAFEE_SHAPE("basiclabel", PDAFEE_WHOLE "원", "0원"),
     PDAFEE_SHAPE("packetlabel", PDAFEE_CENTS "원", "0원"),

@@ -224,7 +224,7 @@ TEST(FeeWorkingTest, ALineEndsOnTheFiguresOwnText) {
                           {2.5, -7, 3, 1e-3, DataUnit::Megabytes}, {0, 0, 0, 1e20}};
   for (const Usage& usage : usages) {
     for (const auto& row : PlanTable) {
-      if (!row.isPlan) continue;
+      if (!row.IsPlan()) continue;
       for (Vat vat : {Vat::Excluded, Vat::Included}) {
         const engine::Fee fee = engine::Taxed(engine::FeeFor(row.rates, usage), vat);
         for (ValueLabel label : {ValueLabel::dbasiclabel, ValueLabel::dvoicelabel,

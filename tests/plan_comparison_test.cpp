@@ -111,35 +111,35 @@ TEST_F(PlanComparisonTest, TheCheapestPlanOfEachRangeIsSaidInOneLine) {
   struct RangesCase {
     const char* name;
     const char *hours, *minutes, *amount;
-    Unit unit;
+    DataUnit unit;
     std::string line;
   };
   const RangesCase cases[] = {
-      {"40 minutes, 3 MB", "0", "40", "3", Unit::Megabytes,
+      {"40 minutes, 3 MB", "0", "40", "3", DataUnit::Megabytes,
        "0 ~ 3.73 MB: Data 라이트 플러스 (지금 사용량) · 3.73 ~ 14.51 MB: Data 레귤러 플러스 · "
        "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄"},
-      {"the same in KB", "0", "40", "3072", Unit::Kilobytes,
+      {"the same in KB", "0", "40", "3072", DataUnit::Kilobytes,
        "0 ~ 3,816.67 KB: Data 라이트 플러스 (지금 사용량) · 3,816.67 ~ 14,860 KB: "
        "Data 레귤러 플러스 · 14,860 ~ 20,813.33 KB: Data 레귤러 · 20,813.33 KB 이상: Data 프리미엄"},
-      {"the same in packets", "0", "40", "6144", Unit::Packets,
+      {"the same in packets", "0", "40", "6144", DataUnit::Packets,
        "0 ~ 7,633.33 패킷: Data 라이트 플러스 (지금 사용량) · 7,633.33 ~ 29,720 패킷: "
        "Data 레귤러 플러스 · 29,720 ~ 41,626.67 패킷: Data 레귤러 · 41,626.67 패킷 이상: "
        "Data 프리미엄"},
-      {"past the last change", "0", "40", "30", Unit::Megabytes,
+      {"past the last change", "0", "40", "30", DataUnit::Megabytes,
        "0 ~ 3.73 MB: Data 라이트 플러스 · 3.73 ~ 14.51 MB: Data 레귤러 플러스 · "
        "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄 (지금 사용량)"},
       // Below zero every total is flat: the first range reaches down to it.
-      {"a negative amount", "0", "40", "-1", Unit::Megabytes,
+      {"a negative amount", "0", "40", "-1", DataUnit::Megabytes,
        "-1 ~ 3.73 MB: Data 라이트 플러스 (지금 사용량) · 3.73 ~ 14.51 MB: Data 레귤러 플러스 · "
        "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄"},
       // At 5,000 packets 슬림형 and 라이트 cost the same: both ranges hold it.
-      {"no talk, on a boundary", "0", "0", "5000", Unit::Packets,
+      {"no talk, on a boundary", "0", "0", "5000", DataUnit::Packets,
        "0 ~ 5,000 패킷: Data 슬림형 (지금 사용량) · 5,000 ~ 20,833.33 패킷: Data 라이트 "
        "(지금 사용량) · 20,833.33 ~ 56,666.67 패킷: Data 레귤러 · 56,666.67 패킷 이상: "
        "Data 프리미엄"},
-      {"one plan throughout", "100", "0", "0", Unit::Kilobytes,
+      {"one plan throughout", "100", "0", "0", DataUnit::Kilobytes,
        "0 KB 이상: Data 프리미엄 (지금 사용량)"},
-      {"every talk charge overflows", "1e305", "0", "0", Unit::Packets,
+      {"every talk charge overflows", "1e305", "0", "0", DataUnit::Packets,
        "총 사용료가 너무 커서 요금제를 비교할 수 없습니다."},
   };
   for (const auto& c : cases) {
@@ -167,7 +167,7 @@ TEST_F(PlanComparisonTest, AmountsAndTotalsUseTheUsersSeparators) {
   EXPECT_EQ(comparison.chartDescription,
             "1·5 MB에서 가장 싼 요금제는 Data 슬림형입니다. 가장 싼 요금제는 0 MB부터 Data 슬림형, "
             "2·44 MB부터 Data 라이트, 10·17 MB부터 Data 레귤러, 27·67 MB부터 Data 프리미엄입니다.");
-  EXPECT_EQ(Compare("0", "40", "0", "0", Unit::Kilobytes).cheapestRanges,
+  EXPECT_EQ(Compare("0", "40", "0", "0", DataUnit::Kilobytes).cheapestRanges,
             "0 ~ 3\u202f816·67 KB: Data 라이트 플러스 (지금 사용량) · 3\u202f816·67 ~ 14\u202f860 KB: "
             "Data 레귤러 플러스 · 14\u202f860 ~ 20\u202f813·33 KB: Data 레귤러 · "
             "20\u202f813·33 KB 이상: Data 프리미엄");
@@ -216,29 +216,47 @@ TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
   const OverflowCase cases[] = {
       // 1.2 and 1.5 a packet overflow; 0.75 and 0.45 do not.
       {"the dearer packets", "0", "1.5e308", DataUnit::Packets,
-       {{"Data 슬림형", "7,500.00원", "0.00원", "—", "—", ""},
-        {"Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
-        {"Data 레귤러", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
-        {"Data 라이트 플러스", "15,000.00원", "0.00원", "—", "—", ""},
-        {"Data 레귤러 플러스", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
-        {"Data 프리미엄", "42,000.00원", "0.00원", "6.75E307", "6.75E307", "최저"}},
+       {{"[데이터 중심] Data 슬림형",
+         "7,500.00원", "0.00원", "—", "—", ""},
+        {"[데이터 중심] Data 라이트",
+         "15,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 중심] Data 레귤러",
+         "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
+        {"[데이터 음성 혼합형] Data 라이트 플러스",
+         "15,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 레귤러 플러스",
+         "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
+        {"[데이터 음성 혼합형] Data 프리미엄",
+         "42,000.00원", "0.00원", "6.75E307", "6.75E307", "최저"}},
        "가장 싼 요금제는 Data 프리미엄 (6.75E307)입니다."},
       // 7.2e306 call units: 65원 a unit overflows, 18 to 20원 do not.
       {"the dearer call units", "2e304", "0", DataUnit::Packets,
-       {{"Data 슬림형", "7,500.00원", "—", "—", "—", ""},
-        {"Data 라이트", "15,000.00원", "—", "—", "—", ""},
-        {"Data 레귤러", "22,000.00원", "—", "—", "—", ""},
-        {"Data 라이트 플러스", "15,000.00원", "1.44E308", "0원", "1.44E308", ""},
-        {"Data 레귤러 플러스", "22,000.00원", "1.368E308", "0원", "1.368E308", ""},
-        {"Data 프리미엄", "42,000.00원", "1.296E308", "0원", "1.296E308", "최저"}},
+       {{"[데이터 중심] Data 슬림형",
+         "7,500.00원", "—", "—", "—", ""},
+        {"[데이터 중심] Data 라이트",
+         "15,000.00원", "—", "—", "—", ""},
+        {"[데이터 중심] Data 레귤러",
+         "22,000.00원", "—", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 라이트 플러스",
+         "15,000.00원", "1.44E308", "0원", "1.44E308", ""},
+        {"[데이터 음성 혼합형] Data 레귤러 플러스",
+         "22,000.00원", "1.368E308", "0원", "1.368E308", ""},
+        {"[데이터 음성 혼합형] Data 프리미엄",
+         "42,000.00원", "1.296E308", "0원", "1.296E308", "최저"}},
        "가장 싼 요금제는 Data 프리미엄 (1.296E308)입니다."},
       {"packets of every plan", "0", "1e308", DataUnit::Megabytes,
-       {{"Data 슬림형", "7,500.00원", "0.00원", "—", "—", ""},
-        {"Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
-        {"Data 레귤러", "22,000.00원", "0.00원", "—", "—", ""},
-        {"Data 라이트 플러스", "15,000.00원", "0.00원", "—", "—", ""},
-        {"Data 레귤러 플러스", "22,000.00원", "0.00원", "—", "—", ""},
-        {"Data 프리미엄", "42,000.00원", "0.00원", "—", "—", ""}},
+       {{"[데이터 중심] Data 슬림형",
+         "7,500.00원", "0.00원", "—", "—", ""},
+        {"[데이터 중심] Data 라이트",
+         "15,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 중심] Data 레귤러",
+         "22,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 라이트 플러스",
+         "15,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 레귤러 플러스",
+         "22,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 프리미엄",
+         "42,000.00원", "0.00원", "—", "—", ""}},
        "총 사용료가 너무 커서 요금제를 비교할 수 없습니다."},
   };
   for (const auto& c : cases) {

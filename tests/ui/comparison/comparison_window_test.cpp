@@ -185,8 +185,9 @@ class ComparisonWindowTest : public WindowTest {
   // as the total axis; it moves as the amount or the unit changes.
   void usageMarkerStandsAtTheTypedAmount() {
     OpenComparison();
-    QCOMPARE(Line({})->points(), QList<QPointF>({{20000, 0}, {20000, Axis(Qt::Vertical)->max()}}));
-    QVERIFY(Axis(Qt::Vertical)->max() >= 54240);
+    const qreal top = Axis(Qt::Vertical)->max();
+    QCOMPARE(Line({})->points(), QList<QPointF>({{20000, 0}, {20000, top}}));
+    QVERIFY(top >= 54240);
     Retype(Field("Edit4"), "35000");
     QCOMPARE(Line({})->at(0).x(), 35000);
     QTest::mouseClick(Radio("RadioButton2"), Qt::LeftButton);
