@@ -43,7 +43,7 @@ TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
               i < 3 ? engine::PlanGroup::Data : engine::PlanGroup::DataAndVoice);
   }
   const std::vector<Cells> expected = {
-      {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원", ""},
+      {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원", "선택"},
       {"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", ""},
       {"[데이터 중심] Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원", ""},
       {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원",
@@ -183,6 +183,60 @@ TEST_F(PlanComparisonTest, EveryPlanTyingForTheLowestTotalIsMarked) {
   EXPECT_EQ(comparison.summary, "가장 싼 요금제는 Data 슬림형, Data 라이트 (15,000.00원)입니다.");
 }
 
+// The plan in force is marked 선택, beside 최저 when it is one of the cheapest.
+TEST_F(PlanComparisonTest, TheChosenPlanIsMarked) {
+  struct ChosenCase {
+    const char* name;
+    TRatePlan chosen;
+    std::vector<std::string> notes;
+  };
+  const ChosenCase cases[] = {
+      {"no plan chosen", {}, {"최저", "최저", "", "", "", ""}},
+      {"one of the cheapest", PlanTable[1].rates, {"최저", "최저, 선택", "", "", "", ""}},
+      {"a dearer plan", PlanTable[6].rates, {"최저", "최저", "", "", "", "선택"}},
+      {"the separator row", PlanTable[3].rates, {"최저", "최저", "", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlanComparison comparison = Compare("0", "0", "0", "5000", DataUnit::Packets, c.chosen);
+    std::vector<std::string> notes;
+    for (const auto& plan : comparison.plans) notes.push_back(plan.cells[5]);
+    EXPECT_EQ(notes, c.notes);
+  }
+}
+
+// With VAT each money figure is its own amount × 1.1: the cells, the cheapest
+// and the sentence, and the chart's totals; the crossings stay where they are.
+TEST_F(PlanComparisonTest, WithVatEveryMoneyFigureIncludesIt) {
+  const PlanComparison without =
+      Compare("0", "30", "0", "20000", DataUnit::Packets, PlanTable[1].rates);
+  const PlanComparison with = engine::ComparePlans(
+      {engine::Typed(window), PlanTable[1].rates, window.separators}, engine::Vat::Included);
+  EXPECT_EQ(with.vat, engine::Vat::Included);
+  EXPECT_EQ(with.plans[1].cells,
+            (Cells{"[데이터 중심] Data 라이트", "16,500.00원", "12,870.00원", "6,600.00원", "35,970.00원", "선택"}));
+  EXPECT_EQ(with.plans[2].cells[3], "0원");  // nothing charged stays as the fee detail shows it
+  EXPECT_EQ(with.plans[4].cells[5], "최저");
+  EXPECT_EQ(with.summary,
+            "가장 싼 요금제는 Data 레귤러 플러스 (32,087.00원)입니다. "
+            "지금 고른 Data 라이트보다 한 달에 3,883.00원 아낍니다.");
+  ASSERT_EQ(with.plans.size(), without.plans.size());
+  for (std::size_t i = 0; i < with.plans.size(); ++i) {
+    SCOPED_TRACE(with.plans[i].name);
+    ASSERT_EQ(with.plans[i].line.size(), without.plans[i].line.size());
+    for (std::size_t j = 0; j < with.plans[i].line.size(); ++j) {
+      EXPECT_EQ(with.plans[i].line[j].amount, without.plans[i].line[j].amount);
+      EXPECT_DOUBLE_EQ(with.plans[i].line[j].total, without.plans[i].line[j].total * 1.1);
+    }
+  }
+  ASSERT_EQ(with.crossings.size(), without.crossings.size());
+  for (std::size_t i = 0; i < with.crossings.size(); ++i) {
+    EXPECT_EQ(with.crossings[i].amount, without.crossings[i].amount);
+  }
+  EXPECT_GE(with.totalAxis.end, 94200 * 1.1);  // 슬림형's highest total, taxed
+  EXPECT_EQ(with.chartDescription, without.chartDescription);
+}
+
 TEST_F(PlanComparisonTest, TheSavingIsSaidOnlyForAChosenPlanThatIsNotTheCheapest) {
   struct SummaryCase {
     const char* name;
@@ -216,47 +270,29 @@ TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
   const OverflowCase cases[] = {
       // 1.2 and 1.5 a packet overflow; 0.75 and 0.45 do not.
       {"the dearer packets", "0", "1.5e308", DataUnit::Packets,
-       {{"[데이터 중심] Data 슬림형",
-         "7,500.00원", "0.00원", "—", "—", ""},
-        {"[데이터 중심] Data 라이트",
-         "15,000.00원", "0.00원", "—", "—", ""},
-        {"[데이터 중심] Data 레귤러",
-         "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
-        {"[데이터 음성 혼합형] Data 라이트 플러스",
-         "15,000.00원", "0.00원", "—", "—", ""},
-        {"[데이터 음성 혼합형] Data 레귤러 플러스",
-         "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
-        {"[데이터 음성 혼합형] Data 프리미엄",
-         "42,000.00원", "0.00원", "6.75E307", "6.75E307", "최저"}},
+       {{"[데이터 중심] Data 슬림형", "7,500.00원", "0.00원", "—", "—", "선택"},
+        {"[데이터 중심] Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 중심] Data 레귤러", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
+        {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
+        {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "0.00원", "6.75E307", "6.75E307", "최저"}},
        "가장 싼 요금제는 Data 프리미엄 (6.75E307)입니다."},
       // 7.2e306 call units: 65원 a unit overflows, 18 to 20원 do not.
       {"the dearer call units", "2e304", "0", DataUnit::Packets,
-       {{"[데이터 중심] Data 슬림형",
-         "7,500.00원", "—", "—", "—", ""},
-        {"[데이터 중심] Data 라이트",
-         "15,000.00원", "—", "—", "—", ""},
-        {"[데이터 중심] Data 레귤러",
-         "22,000.00원", "—", "—", "—", ""},
-        {"[데이터 음성 혼합형] Data 라이트 플러스",
-         "15,000.00원", "1.44E308", "0원", "1.44E308", ""},
-        {"[데이터 음성 혼합형] Data 레귤러 플러스",
-         "22,000.00원", "1.368E308", "0원", "1.368E308", ""},
-        {"[데이터 음성 혼합형] Data 프리미엄",
-         "42,000.00원", "1.296E308", "0원", "1.296E308", "최저"}},
+       {{"[데이터 중심] Data 슬림형", "7,500.00원", "—", "—", "—", "선택"},
+        {"[데이터 중심] Data 라이트", "15,000.00원", "—", "—", "—", ""},
+        {"[데이터 중심] Data 레귤러", "22,000.00원", "—", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "1.44E308", "0원", "1.44E308", ""},
+        {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "1.368E308", "0원", "1.368E308", ""},
+        {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "1.296E308", "0원", "1.296E308", "최저"}},
        "가장 싼 요금제는 Data 프리미엄 (1.296E308)입니다."},
       {"packets of every plan", "0", "1e308", DataUnit::Megabytes,
-       {{"[데이터 중심] Data 슬림형",
-         "7,500.00원", "0.00원", "—", "—", ""},
-        {"[데이터 중심] Data 라이트",
-         "15,000.00원", "0.00원", "—", "—", ""},
-        {"[데이터 중심] Data 레귤러",
-         "22,000.00원", "0.00원", "—", "—", ""},
-        {"[데이터 음성 혼합형] Data 라이트 플러스",
-         "15,000.00원", "0.00원", "—", "—", ""},
-        {"[데이터 음성 혼합형] Data 레귤러 플러스",
-         "22,000.00원", "0.00원", "—", "—", ""},
-        {"[데이터 음성 혼합형] Data 프리미엄",
-         "42,000.00원", "0.00원", "—", "—", ""}},
+       {{"[데이터 중심] Data 슬림형", "7,500.00원", "0.00원", "—", "—", "선택"},
+        {"[데이터 중심] Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 중심] Data 레귤러", "22,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "0.00원", "—", "—", ""},
+        {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "0.00원", "—", "—", ""}},
        "총 사용료가 너무 커서 요금제를 비교할 수 없습니다."},
   };
   for (const auto& c : cases) {

@@ -30,12 +30,13 @@ ComparedPlan Listed(int row) {
           .fee = {},
           .cells = {std::string(planRow.text)},
           .cheapest = false,
+          .chosen = false,
           .line = {}};
 }
 
-// Fills in `plan`'s fee and the figures of its row.
-void WorkOut(ComparedPlan& plan, const Usage& usage, const Separators& separators) {
-  plan.fee = FeeFor(PlanTable[plan.listRow].rates, usage);
+// Fills in `plan`'s fee as shown under `vat` and the figures of its row.
+void WorkOut(ComparedPlan& plan, const Usage& usage, const Separators& separators, Vat vat) {
+  plan.fee = Taxed(FeeFor(PlanTable[plan.listRow].rates, usage), vat);
   const auto cell = [&](ValueLabel label) {
     return FeeDetailText(label, plan.fee, separators).value_or(std::string(kOverflowedCell));
   };
@@ -51,11 +52,16 @@ std::optional<double> MarkCheapest(std::vector<ComparedPlan>& plans) {
   for (const ComparedPlan& plan : plans) {
     if (!plan.fee.overflow && (!lowest || plan.fee.total < *lowest)) lowest = plan.fee.total;
   }
-  for (ComparedPlan& plan : plans) {
-    plan.cheapest = !plan.fee.overflow && plan.fee.total == lowest;
-    if (plan.cheapest) plan.cells[5] = kLowestTotalNote;
-  }
+  for (ComparedPlan& plan : plans) plan.cheapest = !plan.fee.overflow && plan.fee.total == lowest;
   return lowest;
+}
+
+// "최저", "선택", both as "최저, 선택", or "".
+std::string Note(const ComparedPlan& plan) {
+  std::vector<std::string> notes;
+  if (plan.cheapest) notes.emplace_back(kLowestTotalNote);
+  if (plan.chosen) notes.emplace_back(kChosenNote);
+  return Joined(notes);
 }
 
 std::vector<std::string> NamesAt(const std::vector<ComparedPlan>& plans,
@@ -143,6 +149,15 @@ std::string CheapestRangesLine(const std::vector<ComparedPlan>& plans,
   return Joined(pieces, kRangeJoiner);
 }
 
+// The line as shown under `vat`; empty when a taxed total leaves the double range.
+std::vector<ChartPoint> TaxedLine(std::vector<ChartPoint> line, Vat vat) {
+  for (ChartPoint& point : line) {
+    point.total = Taxed(point.total, vat);
+    if (!std::isfinite(point.total)) return {};
+  }
+  return line;
+}
+
 // From 0, or below it for a negative total, to the highest total along the lines.
 AxisScale TotalAxis(const std::vector<ComparedPlan>& plans) {
   double lowest = 0, highest = 0;
@@ -157,8 +172,9 @@ AxisScale TotalAxis(const std::vector<ComparedPlan>& plans) {
 
 }  // namespace
 
-PlanComparison ComparePlans(const ComparisonInput& input) {
+PlanComparison ComparePlans(const ComparisonInput& input, Vat vat) {
   PlanComparison comparison;
+  comparison.vat = vat;
   for (int row = 0; row < static_cast<int>(PlanTable.size()); ++row) {
     if (PlanTable[row].IsPlan()) comparison.plans.push_back(Listed(row));
   }
@@ -174,21 +190,24 @@ PlanComparison ComparePlans(const ComparisonInput& input) {
 
   std::vector<TRatePlan> rates;
   for (ComparedPlan& plan : comparison.plans) {
-    WorkOut(plan, usage, separators);
+    WorkOut(plan, usage, separators, vat);
     rates.push_back(PlanTable[plan.listRow].rates);
   }
   const std::optional<double> lowest = MarkCheapest(comparison.plans);
+  const std::optional<std::size_t> chosenPosition = ChosenPosition(comparison.plans, input.chosen);
+  if (chosenPosition) comparison.plans[*chosenPosition].chosen = true;
+  for (ComparedPlan& plan : comparison.plans) plan.cells[5] = Note(plan);
 
   const std::vector<CheapestRange> ranges = CheapestRanges(rates, usage);
   comparison.crossings = CrossingsBetween(ranges);
   comparison.amountAxis = AmountAxis(usage.amount, comparison.crossings);
   for (std::size_t i = 0; i < rates.size(); ++i) {
-    comparison.plans[i].line =
-        TotalLineCorners(rates[i], usage, comparison.amountAxis.start, comparison.amountAxis.end);
+    comparison.plans[i].line = TaxedLine(
+        TotalLineCorners(rates[i], usage, comparison.amountAxis.start, comparison.amountAxis.end),
+        vat);
   }
   comparison.totalAxis = TotalAxis(comparison.plans);
-  comparison.summary = Summary(comparison.plans, lowest,
-                               ChosenPosition(comparison.plans, input.chosen), separators);
+  comparison.summary = Summary(comparison.plans, lowest, chosenPosition, separators);
   comparison.chartDescription =
       ChartDescription(comparison.plans, comparison.crossings, usage, separators);
   comparison.cheapestRanges = CheapestRangesLine(comparison.plans, ranges, usage, separators);

@@ -11,6 +11,7 @@
 #include "engine/plan_crossings.h"
 #include "engine/rate_plan.h"
 #include "engine/usage_reading.h"
+#include "engine/vat.h"
 
 namespace engine {
 
@@ -25,13 +26,15 @@ struct ComparedPlan {
   int listRow;  // ComboBox1's row
   PlanGroup group;
   std::string name;  // "Data 슬림형"
-  Fee fee;
+  Fee fee;           // as the comparison shows it: with VAT when the comparison includes it
   // The texts of its row, one per column of kComparisonColumns: the list
   // text; the basic charge, voice charge, data charge and total as the fee
-  // detail shows them, or kOverflowedCell where that figure overflowed;
-  // kLowestTotalNote or "".
+  // detail shows them, or kOverflowedCell where that figure overflowed; the
+  // notes that apply of kLowestTotalNote and kChosenNote, joined by
+  // kListJoiner, or "".
   std::array<std::string, 6> cells;
   bool cheapest;  // its total ties for the lowest (exactly)
+  bool chosen;    // the plan in force in the main window
   std::vector<ChartPoint> line;  // its total over the chart's axis; empty if that overflows
 };
 
@@ -42,6 +45,7 @@ struct PlanComparison {
   // the message.
   std::string problem;
   Usage usage;
+  Vat vat = Vat::Excluded;          // whether every money figure below includes VAT
   std::vector<ComparedPlan> plans;  // the six, in list order, without the separator row
   // Names the cheapest plan(s) and the total; when the chosen plan is another,
   // also what the cheapest saves a month.
@@ -58,6 +62,9 @@ struct PlanComparison {
   std::string cheapestRanges;
 };
 
-PlanComparison ComparePlans(const ComparisonInput& input);
+// Under Vat::Included each money figure is its own amount with VAT (WithVat):
+// the cells, the cheapest, the sentence and the lines' totals; the crossings,
+// where totals a tenth higher meet just the same, do not change.
+PlanComparison ComparePlans(const ComparisonInput& input, Vat vat = Vat::Excluded);
 
 }  // namespace engine

@@ -26,7 +26,20 @@ inline constexpr std::string_view kDataAmountWarning = "입력오류:\n데이터
 inline constexpr std::array<std::string_view, 6> kComparisonColumns{
     "요금제", "기본료", "음성 통화료", "데이터 사용", "총 사용료", "비고"};
 inline constexpr std::string_view kLowestTotalNote = "최저";
+inline constexpr std::string_view kChosenNote = "선택";  // the plan in force in the main window
 inline constexpr std::string_view kOverflowedCell = "—";
+
+// VAT in the comparison: the check box, and the note while it is off.
+inline constexpr std::string_view kVatIncludedChoice = "부가세 10% 포함";
+inline constexpr std::string_view kVatExcludedNote = "부가세 별도";
+
+// The comparison's table for a spreadsheet: what it is for, then plain numbers
+// under headers that carry the unit.
+inline constexpr std::string_view kCopyHeading = "사용량: 통화 {}, 데이터 {} ({})";
+inline constexpr std::array<std::string_view, 6> kCopyColumns{
+    "요금제", "기본료(원)", "음성 통화료(원)", "데이터 사용(원)", "총 사용료(원)", "비고"};
+inline constexpr std::string_view kCopyButton = "표 복사";
+inline constexpr std::string_view kCopiedNote = "표를 복사했습니다.";
 
 // Data amounts along the comparison's chart, in each unit.
 inline constexpr std::string_view kPacketAmountPattern = "#,##0.## 패킷";
@@ -101,6 +114,16 @@ inline constexpr std::string_view kOverflowedWorking =
     "값이 너무 커서 이 금액을 계산할 수 없습니다 (Floating point overflow).";
 inline constexpr std::string_view kNotReachedWorking =
     "앞 단계의 값이 너무 커서 여기까지 계산하지 못했습니다.";
+// The comparison's working of one plan: each figure under a heading
+// "음성 통화료: 11,700.00원", named as the fee detail's captions name it.
+inline constexpr std::string_view kWorkingPaneName = "계산 근거";
+inline constexpr std::string_view kWorkingHeading = "{}: {}";
+inline constexpr std::string_view kBasicFigureName = "기본료";
+inline constexpr std::string_view kCallUnitsFigureName = "도수 사용";
+inline constexpr std::string_view kVoiceFigureName = "음성 통화료";
+inline constexpr std::string_view kPacketsFigureName = "패킷 사용";
+inline constexpr std::string_view kDataFigureName = "데이터 사용";
+inline constexpr std::string_view kTotalFigureName = "총 사용료";
 // A figure that 계산 would not write as it stands; the last working follows.
 inline constexpr std::string_view kOutOfDateNote =
     "이전 계산 결과: 계산한 뒤에 요금제나 입력값이 바뀌었습니다.";
@@ -124,10 +147,7 @@ inline constexpr std::string_view kEstimateDetailHeading = "상세 요금 내역
 inline constexpr std::array<std::string_view, 7> kEstimateDetailCaptions{
     "기본료", "도수 사용", "음성 통화료", "패킷 사용", "데이터 사용", "", "총 사용료"};
 inline constexpr std::string_view kEstimateComparisonHeading = "요금제 비교";
-inline constexpr std::string_view kChosenPlanNote = "선택";
 inline constexpr std::string_view kEstimateChartHeading = "데이터 사용량에 따른 요금제별 총 사용료";
-inline constexpr std::string_view kVatExcludedStatement = "부가세 별도";
-inline constexpr std::string_view kVatIncludedStatement = "부가세 10% 포함";
 inline constexpr std::string_view kEstimateFooter = "{} {}";  // the program's name, its version
 
 // Printing and saving the estimate.

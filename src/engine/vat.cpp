@@ -33,4 +33,6 @@ Fee WithVat(const Fee& fee) {
 
 Fee Taxed(const Fee& fee, Vat vat) { return vat == Vat::Included ? WithVat(fee) : fee; }
 
+double Taxed(double amount, Vat vat) { return vat == Vat::Included ? amount * kWithVat : amount; }
+
 }  // namespace engine

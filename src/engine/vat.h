@@ -16,4 +16,7 @@ Fee WithVat(const Fee& fee);
 // `fee` as shown under `vat`.
 Fee Taxed(const Fee& fee, Vat vat);
 
+// One money amount as shown under `vat`: itself, or times 1.1 (possibly infinite).
+double Taxed(double amount, Vat vat);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QShortcut>
 
 #include "engine/calculate.h"
@@ -33,7 +34,10 @@ bool LeavesTheField(const QFocusEvent& event) {
 
 // The flat look is in place before the controls are built: restyling them
 // afterwards would make the drop-down list build its popup ahead of time.
-TForm1::TForm1() : TForm(Spec()), XPMenu1(new FlatStyle(FlatLook(), this)) {
+TForm1::TForm1()
+    : TForm(Spec()),
+      XPMenu1(new FlatStyle(FlatLook(), this)),
+      explanations_(*this, *this, Application->Separators()) {
   QApplication::setStyle(XPMenu1);
   BuildControls();
   ComboBox1 = Find<QComboBox>("ComboBox1");
@@ -105,10 +109,15 @@ void TForm1::SetLabelText(engine::ValueLabel label, std::string_view text) {
 
 void TForm1::ComboBox1Change() {
   engine::SelectPlan(ComboBox1->currentIndex(), Seams());
+  explanations_.RatesShown();
   UsageChanged();
 }
 
-void TForm1::BitBtn1Click() { engine::Calculate(Seams()); }
+void TForm1::BitBtn1Click() {
+  // Also when the calculation stops by throwing.
+  const auto judge = qScopeGuard([this] { explanations_.Calculated(); });
+  engine::Calculate(Seams());
+}
 
 void TForm1::Button1Click() {
   Form2->show();
@@ -130,6 +139,7 @@ ComparisonWindow& TForm1::Comparison() {
 }
 
 void TForm1::UsageChanged() {
+  explanations_.UsageChanged();
   if (Form3 && Form3->Window().isVisible()) Form3->Follow(ForComparison());
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/window_seams.h"
 #include "ui/comparison/comparison_host.h"
+#include "ui/figure_explanations.h"
 #include "ui/flat_style.h"
 #include "ui/kit/form.h"
 
@@ -67,6 +68,7 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
   QPushButton* Button1;
   QPushButton* Button2;
   std::unique_ptr<ComparisonWindow> Form3;  // made the first time it is asked for
+  FigureExplanations explanations_;
 };
 
 extern TForm1* Form1;

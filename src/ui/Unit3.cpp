@@ -1,14 +1,16 @@
 #include "ui/Unit3.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include <QAccessible>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "engine/plan_working.h"
 #include "engine/texts.h"
 #include "ui/comparison/comparison_chart.h"
+#include "ui/comparison/table_copy.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -33,6 +35,17 @@ QTableWidget* MakeTable(QWidget* parent) {
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
+}
+
+// Read-only text whose value a screen reader reads whole; a label given a
+// name no longer exposes its text.
+QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
+  auto* pane = new QPlainTextEdit(parent);
+  pane->setObjectName("Working");
+  pane->setReadOnly(true);
+  pane->setAccessibleName(FromUtf8(engine::kWorkingPaneName));
+  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 6);
+  return pane;
 }
 
 QTableWidgetItem* Cell(const std::string& text, bool bold, bool figure) {
@@ -63,20 +76,43 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*th
   Summary = new QLabel(this);
   Summary->setTextFormat(Qt::PlainText);
   Summary->setWordWrap(true);
+  VatBox = new QCheckBox(FromUtf8(engine::kVatIncludedChoice), this);
+  VatBox->setObjectName("VatBox");
+  VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
+  VatNote->setObjectName("VatNote");
+  CopyStatus = new QLabel(this);
+  CopyStatus->setObjectName("CopyStatus");
+  CopyButton = new QPushButton(FromUtf8(engine::kCopyButton), this);
+  CopyButton->setObjectName("CopyButton");
+  Working = MakeWorkingPane(this);
   Chart = new QChartView(new QChart, this);
   Chart->chart()->setMargins(QMargins(12, 8, 36, 8));  // room for the last amount's label
   Chart->setRenderHint(QPainter::Antialiasing);
   Chart->setAccessibleName(FromUtf8(kChartName));
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(VatBox);
+  choices->addWidget(VatNote);
+  choices->addStretch();
+  choices->addWidget(CopyStatus);
+  choices->addWidget(CopyButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Table);
+  layout->addLayout(choices);
   layout->addWidget(Summary);
-  layout->addWidget(Chart, 1);
+  layout->addWidget(Working, 1);
+  layout->addWidget(Chart, 2);
   auto* print = new QPushButton(FromUtf8(engine::kPrintButton), this);
   auto* save = new QPushButton(FromUtf8(engine::kSavePdfButton), this);
+  print->setObjectName("PrintButton");
+  save->setObjectName("SavePdfButton");
   layout->addLayout(PrintButtonsRow(print, save));
 
   connect(Table, &QTableWidget::activated, this,
           [this](const QModelIndex& index) { TableActivated(index.row()); });
+  connect(Table, &QTableWidget::currentCellChanged, this,
+          [this](int row) { TableCurrentRowChanged(row); });
+  connect(VatBox, &QCheckBox::toggled, this, &TForm3::VatBoxClick);
+  connect(CopyButton, &QPushButton::clicked, this, &TForm3::CopyTable);
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           [this] { CopyTable(); });
   connect(print, &QPushButton::clicked, this, [this] { printing_.Print(Estimate()); });
@@ -87,6 +123,7 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*th
 }
 
 void TForm3::Open() {
+  Table->setCurrentCell(OpeningRow(), 0);
   show();
   raise();
   activateWindow();
@@ -94,12 +131,44 @@ void TForm3::Open() {
 
 void TForm3::Follow(const engine::ComparisonInput& input) {
   input_ = input;
-  const engine::PlanComparison comparison = engine::ComparePlans(input);
-  ShowRows(comparison.plans);
-  if (comparison.problem.empty()) {
-    ShowFigures(comparison, input.separators);
+  Show();
+}
+
+// The comparison of what the main window holds, under the VAT chosen here.
+void TForm3::Show() {
+  comparison_ = engine::ComparePlans(input_, vat_);
+  ShowRows(comparison_.plans);
+  if (comparison_.problem.empty()) {
+    ShowFigures(comparison_, input_.separators);
   } else {
-    ShowProblem(comparison.problem);
+    ShowProblem(comparison_.problem);
+  }
+  ShowWorking(Table->currentRow());
+  CopyStatus->clear();  // a copy made before holds other figures
+}
+
+// The chosen plan's row, else the first cheapest one's.
+int TForm3::OpeningRow() const {
+  const auto& plans = comparison_.plans;
+  for (const bool engine::ComparedPlan::*mark :
+       {&engine::ComparedPlan::chosen, &engine::ComparedPlan::cheapest}) {
+    for (std::size_t row = 0; row < plans.size(); ++row) {
+      if (plans[row].*mark) return static_cast<int>(row);
+    }
+  }
+  return 0;
+}
+
+void TForm3::ShowWorking(int row) {
+  if (!comparison_.problem.empty()) {
+    Working->setPlainText(FromUtf8(comparison_.problem));
+  } else if (row >= 0 && row < static_cast<int>(comparison_.plans.size())) {
+    const engine::ComparedPlan& plan = comparison_.plans[static_cast<std::size_t>(row)];
+    Working->setPlainText(FromUtf8(
+        engine::PlanWorking(engine::PlanTable[static_cast<std::size_t>(plan.listRow)].rates,
+                            comparison_.usage, input_.separators, comparison_.vat)));
+  } else {
+    Working->clear();
   }
 }
 
@@ -132,13 +201,12 @@ void TForm3::ShowProblem(const std::string& problem) {
 }
 
 void TForm3::PreviewEstimate(const engine::ComparisonInput& input) {
-  printing_.Preview({input, engine::Vat::Excluded});
+  printing_.Preview({input, vat_});
 }
 
 bool TForm3::SaveEstimatePdf(const QString& path) { return printing_.SavePdf(Estimate(), path); }
 
-// The comparison does not show VAT yet: the estimate is without it.
-EstimateEntries TForm3::Estimate() const { return {input_, engine::Vat::Excluded}; }
+EstimateEntries TForm3::Estimate() const { return {input_, vat_}; }
 
 // A double-click or Enter on a row chooses that plan in the main window.
 void TForm3::TableActivated(int row) {
@@ -147,23 +215,27 @@ void TForm3::TableActivated(int row) {
   }
 }
 
-// The table as tab-separated text with its header row, for a spreadsheet.
+// The working follows the row in hand, by mouse or by arrow keys.
+void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
+
+void TForm3::VatBoxClick(bool checked) {
+  vat_ = checked ? engine::Vat::Included : engine::Vat::Excluded;
+  VatNote->setVisible(!checked);  // said once while the figures exclude it
+  Show();
+}
+
+// Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.
 void TForm3::CopyTable() {
-  QStringList lines;
-  QStringList cells;
-  for (int column = 0; column < Table->columnCount(); ++column) {
-    cells << Table->horizontalHeaderItem(column)->text();
-  }
-  lines << cells.join(u'\t');
-  for (int row = 0; row < Table->rowCount(); ++row) {
-    cells.clear();
-    for (int column = 0; column < Table->columnCount(); ++column) {
-      const QTableWidgetItem* item = Table->item(row, column);
-      cells << (item != nullptr ? item->text() : QString());
-    }
-    lines << cells.join(u'\t');
-  }
-  QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+  CopyComparison(comparison_, input_.separators);
+  Announce(FromUtf8(engine::kCopiedNote));
+}
+
+// Shows `text` in the status label and tells a screen reader, which reads
+// the label's text as its name.
+void TForm3::Announce(const QString& text) {
+  CopyStatus->setText(text);
+  QAccessibleEvent changed(CopyStatus, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace ui

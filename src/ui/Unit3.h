@@ -1,10 +1,14 @@
 #pragma once
 // The plan comparison window: the six plans side by side for the usage typed
 // in the main window, the cheapest named, and a chart of each plan's total
-// against the data amount. It follows the main window's entries while it
-// shows, and choosing a row makes that plan current there.
+// against the data amount, and the working of the row in hand. It follows the
+// main window's entries while it shows, and choosing a row makes that plan
+// current there. Its figures include VAT when the user asks.
 #include <QChartView>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "engine/plan_comparison.h"
@@ -26,24 +30,40 @@ class TForm3 : public TForm, public ComparisonWindow {
   QWidget& Window() override { return *this; }
   void PreviewEstimate(const engine::ComparisonInput& input) override;
 
+  // Whether the figures include VAT; the choice lasts for the run.
+  engine::Vat ShownVat() const { return vat_; }
+
   // Handlers.
   void TableActivated(int row);
+  void TableCurrentRowChanged(int row);
+  void VatBoxClick(bool checked);
   void CopyTable();
   // PDF로 저장… once the file dialog has given the path.
   bool SaveEstimatePdf(const QString& path);
 
  private:
+  void Show();
   void ShowRows(const std::vector<engine::ComparedPlan>& plans);
   void ShowFigures(const engine::PlanComparison& comparison, const engine::Separators& separators);
   void ShowProblem(const std::string& problem);
+  void ShowWorking(int row);
+  int OpeningRow() const;
+  void Announce(const QString& text);
   // The estimate of what the window shows.
   EstimateEntries Estimate() const;
 
   ComparisonHost& host_;
   QTableWidget* Table;
   QLabel* Summary;
+  QCheckBox* VatBox;
+  QLabel* VatNote;
+  QLabel* CopyStatus;
+  QPushButton* CopyButton;
+  QPlainTextEdit* Working;
   QChartView* Chart;
-  engine::ComparisonInput input_;  // as last pushed
+  engine::ComparisonInput input_;  // the main window's, as last pushed
+  engine::Vat vat_ = engine::Vat::Excluded;
+  engine::PlanComparison comparison_;  // what the window shows
   EstimatePrinting printing_;
 };
 

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Reads the calculator's windows as a screen reader does, over AT-SPI, and
 checks what it hears: every input control named, every value label carrying
-its figure as its name and what it is as its description; then it presses
-요금제 비교 and reads the comparison as a table with column headers and
-readable cells, and the chart's description in words.
+its figure as its name and what it is as its description; then it types the
+worked example by keys and hears each figure of the fee detail with its
+working as its description; then it presses 요금제 비교 and reads the
+comparison as a table with column headers and readable cells, and the
+chart's description in words.
 
     read_tree.py PROGRAM
 Run inside a D-Bus session with an X display; starts PROGRAM itself."""
@@ -43,6 +45,20 @@ EXPECTED_FIGURES = {
     ("0 원", "계산 된 예상 요금"),
 }
 
+# The worked example (Data 라이트, 30 minutes, 20,000 packets) after 계산:
+# each figure of the fee detail, and its working as its description.
+WORKED_EXAMPLE = {
+    ("15,000.00원", "요금제의 한 달 기본요금 15,000.00원"),
+    ("1,800 도수", "30분 = 1,800초 = 180 도수 (1 도수 = 10초)\n"
+                  "표시된 1,800 도수는 통화 시간을 초로 나타낸 값으로, 도수의 10배입니다."),
+    ("11,700.00원", "180 도수 × 65원 = 11,700.00원"),
+    ("20,000 패킷", "20,000 패킷 (1 패킷 = 512 Byte)"),
+    ("6,000.00원", "(20,000 − 무료 15,000) 패킷 × 1.20원 = 6,000.00원"),
+    ("32,700.00원", "15,000.00원 + 11,700.00원 + 6,000.00원 = 32,700.00원"),
+}
+# Keys as X names them.
+KEYS = {"Down": 0xFF54, "Tab": 0xFF09, "Return": 0xFF0D, "End": 0xFF57, "BackSpace": 0xFF08}
+
 
 def find_application(pid, seconds=15):
     deadline = time.time() + seconds
@@ -73,6 +89,31 @@ def find(app, role, name=None, seconds=10):
                 return node
         time.sleep(0.2)
     return None
+
+
+def press(key):
+    keysym = KEYS.get(key) or ord(key)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    time.sleep(0.05)
+
+
+def type_worked_example(app):
+    """From the plan list, where the focus starts, by keys: Data 라이트 (its
+    second row), then each field in turn, its text erased and retyped (the
+    window is never active here, so Tab does not select it), then Enter for
+    계산. Returns what is missing from the figures' workings."""
+    keys = ["Down", "Down"]
+    for text in ["0", "30", "0", "20000"]:
+        keys += ["Tab", "End"] + ["BackSpace"] * 3 + list(text)
+    for key in keys + ["Return"]:
+        press(key)
+    deadline = time.time() + 10
+    while True:
+        heard = {(n.name, n.description) for n in walk(app) if n.getRoleName() == "label"}
+        missing = sorted(WORKED_EXAMPLE - heard)
+        if not missing or time.time() > deadline:
+            return missing
+        time.sleep(0.2)
 
 
 def read_comparison(app):
@@ -116,6 +157,7 @@ def main():
         names = {(role, name) for role, name, _ in heard}
         figures = {(name, description) for _, name, description in heard if description}
         missing = sorted(EXPECTED_NAMES - names) + sorted(EXPECTED_FIGURES - figures)
+        missing += type_worked_example(app)
         missing += read_comparison(app)
         for item in missing:
             print("not heard:", item)

@@ -121,6 +121,24 @@ class ThemeTest : public WindowTest {
     CheckMainWindow();
   }
 
+  // Figures that 계산 would now write otherwise are dimmed, and still read
+  // on this scheme and on the other.
+  void outOfDateFiguresRead() {
+    TypeTheWorkedExample();
+    PressEnter();
+    Retype(Field("Edit4"), QStringLiteral("0"));
+    QVERIFY(Form1->Find<ui::AutoSizeLabel>("Label12")->IsDimmed());
+    QVERIFY(Form1->Find<ui::AutoSizeLabel>("dtotallabel")->IsDimmed());
+    VerifyTextsRead(Form1);
+    const QPalette start = QApplication::palette();
+    QApplication::setPalette(OtherScheme(start));
+    QTRY_COMPARE(Form1->palette().color(QPalette::Window),
+                 OtherScheme(start).color(QPalette::Window));
+    const QStringList poor = TextsThatReadPoorly(Form1);
+    QApplication::setPalette(start);
+    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
+  }
+
   void aboutWindowFitsAndReads() {
     Form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));

@@ -128,13 +128,10 @@ QString DetailSection(const EstimateEntries& entries) {
   return html;
 }
 
-// The six plans as the comparison shows them, the cheapest in bold and the
-// chosen one noted.
-QString ComparisonSection(const engine::PlanComparison& comparison,
-                          const EstimateEntries& entries) {
+// The six plans as the comparison shows them, the cheapest in bold.
+QString ComparisonSection(const engine::PlanComparison& comparison) {
   QString html = Heading(engine::kEstimateComparisonHeading);
   if (!comparison.problem.empty()) return html + Paragraph(Html(comparison.problem));
-  const std::optional<std::size_t> chosenRow = ChosenRow(entries.input.chosen);
   QString table = QStringLiteral(
       "<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\" width=\"100%\""
       " style=\"border-collapse:collapse; border-color:#888888\"><tr>");
@@ -144,18 +141,13 @@ QString ComparisonSection(const engine::PlanComparison& comparison,
   }
   table += QStringLiteral("</tr>");
   for (const engine::ComparedPlan& plan : comparison.plans) {
-    std::string note = plan.cells.back();
-    if (chosenRow && static_cast<std::size_t>(plan.listRow) == *chosenRow) {
-      if (!note.empty()) note += engine::kListJoiner;
-      note += engine::kChosenPlanNote;
-    }
     const char* weight = plan.cheapest ? "font-weight:bold" : "";
     table += QStringLiteral("<tr>") + Cell(Html(plan.cells.front()), weight);
     for (std::size_t column = 1; column + 1 < plan.cells.size(); ++column) {
       table += Cell(Html(plan.cells[column]),
                     plan.cheapest ? "text-align:right; font-weight:bold" : "text-align:right");
     }
-    table += Cell(Html(note), weight) + QStringLiteral("</tr>");
+    table += Cell(Html(plan.cells.back()), weight) + QStringLiteral("</tr>");
   }
   return html + table + QStringLiteral("</table>") + Paragraph(Html(comparison.summary));
 }
@@ -169,7 +161,7 @@ QString RangesSection(const engine::PlanComparison& comparison) {
 // Everything above the chart, as one flowing text.
 QString UpperText(const EstimateEntries& entries, const engine::PlanComparison& comparison) {
   return TitleSection() + PlanSection(entries) + UsageSection(entries) + DetailSection(entries) +
-         ComparisonSection(comparison, entries) + RangesSection(comparison);
+         ComparisonSection(comparison) + RangesSection(comparison);
 }
 
 // Lays `html` out across `width` points in the page's text size.
@@ -222,13 +214,13 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
   const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
 
   const engine::PlanComparison comparison =
-      engine::ComparePlans(entries.input);
+      engine::ComparePlans(entries.input, entries.vat);
   QTextDocument upper;
   Lay(upper, UpperText(entries, comparison), page.width());
   QTextDocument vat;
   Lay(vat, Paragraph(QStringLiteral("<b>") +
-                     Html(entries.vat == engine::Vat::Included ? engine::kVatIncludedStatement
-                                                               : engine::kVatExcludedStatement) +
+                     Html(entries.vat == engine::Vat::Included ? engine::kVatIncludedChoice
+                                                               : engine::kVatExcludedNote) +
                      QStringLiteral("</b>")),
       page.width());
   QTextDocument footer;

@@ -1,6 +1,10 @@
 #include "ui/kit/auto_size_label.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include "ui/kit/contrast.h"
 
 namespace ui {
 
@@ -12,6 +16,28 @@ void AutoSizeLabel::SetCaption(const QString& text) {
 void AutoSizeLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) Fit();
+}
+
+void AutoSizeLabel::SetDimmed(bool dimmed) {
+  if (dimmed == dimmed_) return;
+  dimmed_ = dimmed;
+  update();
+}
+
+// The shade comes from the palette in force at each paint, so that it follows
+// the colour scheme as the label's own colour does.
+void AutoSizeLabel::paintEvent(QPaintEvent* event) {
+  if (!dimmed_) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPalette drawn = palette();
+  drawn.setColor(foregroundRole(), DimmedShade(drawn.color(foregroundRole()),
+                                               drawn.color(backgroundRole())));
+  QPainter painter(this);
+  style()->drawItemText(&painter, contentsRect(),
+                        QStyle::visualAlignment(layoutDirection(), alignment()), drawn,
+                        isEnabled(), text(), foregroundRole());
 }
 
 void AutoSizeLabel::Fit() {

@@ -42,4 +42,14 @@ QColor ContrastingShade(const QColor& colour, const QColor& against, double mini
                                                                                 : QColor(Qt::white);
 }
 
+QColor DimmedShade(const QColor& text, const QColor& backdrop) {
+  const QColor halfway((text.red() + backdrop.red()) / 2, (text.green() + backdrop.green()) / 2,
+                       (text.blue() + backdrop.blue()) / 2);
+  const QColor muted =
+      QColor::fromHsl(halfway.hslHue(), halfway.hslSaturation() / 2, halfway.lightness());
+  const double least =
+      std::clamp(ContrastRatio(text, backdrop), kShadedTextContrast, kDimmedTextContrast);
+  return ContrastingShade(muted, backdrop, least);
+}
+
 }  // namespace ui

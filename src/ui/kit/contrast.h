@@ -26,4 +26,14 @@ double ContrastRatio(const QColor& first, const QColor& second);
 // the least change of lightness.
 QColor ContrastingShade(const QColor& colour, const QColor& against, double minimum);
 
+// What dimmed text aims at, unless its own colour reads less: the thin
+// strokes of a grey lose more to anti-aliasing than black ones do, and a
+// dimmed text as drawn must still reach kTextContrast.
+constexpr double kDimmedTextContrast = 6.0;
+
+// `text` drawn dimmed on `backdrop`: halfway towards it and half as
+// saturated, but reading at kDimmedTextContrast, or as well as `text` itself
+// where that reads less (never below kShadedTextContrast).
+QColor DimmedShade(const QColor& text, const QColor& backdrop);
+
 }  // namespace ui

@@ -121,7 +121,7 @@ class ComparisonWindowTest : public WindowTest {
     QCOMPARE(Row(0), Utf8List({"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원",
                                "30,000.00원", "49,200.00원", ""}));
     QCOMPARE(Row(1), Utf8List({"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원",
-                               "6,000.00원", "32,700.00원", ""}));
+                               "6,000.00원", "32,700.00원", "선택"}));
     QCOMPARE(Row(2), Utf8List({"[데이터 중심] Data 레귤러", "22,000.00원", "11,700.00원", "0원",
                                "33,700.00원", ""}));
     QCOMPARE(Row(4), Utf8List({"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원",
@@ -176,9 +176,15 @@ class ComparisonWindowTest : public WindowTest {
       const Qt::PenStyle style = qobject_cast<QLineSeries*>(series)->pen().style();
       QCOMPARE(style, mixed.contains(series->name()) ? Qt::DashLine : Qt::SolidLine);
     }
-    // 42,000원 and 180 call units at 18원; 0.45원 a packet past 80,000.
-    QCOMPARE(Line(Utf8("Data 프리미엄"))->points(),
-             QList<QPointF>({{0, 45240}, {80000, 45240}, {100000, 54240}}));
+    // 42,000원 and 180 call units at 18원; 0.45원 a packet past 80,000,
+    // inside the axis once the amount typed is 60,000.
+    Retype(Field("Edit4"), "60000");
+    const QList<QPointF> premium = Line(Utf8("Data 프리미엄"))->points();
+    QCOMPARE(premium.size(), 3);
+    QCOMPARE(premium[0], QPointF(0, 45240));
+    QCOMPARE(premium[1], QPointF(80000, 45240));
+    QCOMPARE(premium[2].x(), Axis(Qt::Horizontal)->max());
+    QCOMPARE(premium[2].y(), 45240 + 0.45 * (premium[2].x() - 80000));
   }
 
   // A dashed upright line at the amount typed, in the unit chosen, as high
@@ -266,10 +272,11 @@ class ComparisonWindowTest : public WindowTest {
     Comparison()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
     QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    // A line of what the figures are for, the header, then a line per plan.
     const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines[0], Utf8("요금제\t기본료\t음성 통화료\t데이터 사용\t총 사용료\t비고"));
-    QCOMPARE(lines[5].split(u'\t'), Row(4));
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines[1], Utf8("요금제\t기본료(원)\t음성 통화료(원)\t데이터 사용(원)\t총 사용료(원)\t비고"));
+    QCOMPARE(lines[6].split(u'\t').at(0), Row(4).at(0));
   }
 
   void escapeHidesItAndItComesBackWhereLeft() {

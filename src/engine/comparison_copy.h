@@ -1,0 +1,21 @@
+#pragma once
+// The plan comparison's table as a spreadsheet takes it from the clipboard.
+#include <string>
+
+#include "engine/number_format.h"
+#include "engine/plan_comparison.h"
+
+namespace engine {
+
+// Tab-separated lines, each ending in "\n": what the figures are for (the
+// usage and the VAT choice, or the comparison's problem), the header with the
+// units (kCopyColumns), then a row per plan: its list text, the basic charge,
+// voice charge, data charge and total as plain numbers (two decimals after
+// the decimal separator, no grouping, no unit; kOverflowedCell where a figure
+// overflowed) and its note.
+std::string ComparisonPlainText(const PlanComparison& comparison, const Separators& separators);
+
+// The same table in HTML, with the header and figures as the window shows them.
+std::string ComparisonHtml(const PlanComparison& comparison, const Separators& separators);
+
+}  // namespace engine

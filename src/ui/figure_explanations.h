@@ -1,0 +1,44 @@
+#pragma once
+// The main window's figures explain themselves. Each figure of the fee detail
+// carries the working behind it as its tooltip and accessible description,
+// so that a screen reader reads it with the figure. Once 계산 has run, a
+// figure that 계산 would no longer write as it stands is drawn dimmed and
+// says that it is an earlier result. The plan summary's rates say what they
+// mean once a plan is chosen.
+#include <array>
+#include <string>
+
+#include "engine/fee_detail.h"
+#include "engine/number_format.h"
+#include "engine/window_seams.h"
+#include "ui/kit/form.h"
+
+namespace ui {
+
+class FigureExplanations {
+ public:
+  // `window` holds the labels, `fields` the entries and unit 계산 reads.
+  FigureExplanations(const TForm& window, const engine::MainWindowFields& fields,
+                     const engine::Separators& separators);
+
+  // After 계산, whether it wrote every figure or stopped partway.
+  void Calculated();
+  // After a change of plan, entry or unit.
+  void UsageChanged();
+  // After a plan row was chosen.
+  void RatesShown();
+
+ private:
+  // Each figure against what 계산 would write now.
+  void Judge();
+
+  const TForm& window_;
+  const engine::MainWindowFields& fields_;
+  const engine::Separators& separators_;
+  // The working of each figure of kFeeDetailLabels, in that order, as of the
+  // last time it was what 계산 would write.
+  std::array<std::string, engine::kFeeDetailLabels.size()> workings_;
+  bool calculated_ = false;
+};
+
+}  // namespace ui
