@@ -2,6 +2,7 @@
 // with poppler's tools, saving that fails with a box and leaves nothing
 // behind, the print preview reached by Ctrl+P from both windows, and 인쇄…
 // with no printer to print on.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -167,6 +168,25 @@ class PrintTest : public WindowTest {
       for (std::string_view piece : pieces) line << Utf8(piece);
       QVERIFY2(HasLine(text, line), qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
+  }
+
+  // With VAT chosen in the window the page shows the figures with it and says so.
+  void followsTheWindowsVat() {
+    auto* vatBox = Comparison()->findChild<QCheckBox*>("VatBox");
+    QTest::mouseClick(vatBox, Qt::LeftButton);
+    QVERIFY(vatBox->isChecked());
+    const QString pdf = folder_.filePath(QStringLiteral("vat.pdf"));
+    const bool saved = Comparison()->SaveEstimatePdf(pdf);
+    QTest::mouseClick(vatBox, Qt::LeftButton);
+    QVERIFY(saved);
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QStringList& line : {Utf8List({"부가세 10% 포함"}),
+                                    Utf8List({"[데이터 중심] Data 라이트", "16,500.00원", "12,870.00원",
+                                              "6,600.00원", "35,970.00원", "선택"})}) {
+      QVERIFY2(HasLine(text, line), qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
+    }
+    QVERIFY2(!text.contains(Utf8("부가세 별도")), qPrintable(text));
   }
 
   void pdfIsOneA4PageWithFontsEmbedded() {
