@@ -67,6 +67,11 @@ inline constexpr std::string_view kOpenRangePiece = "{} 이상: {}";
 inline constexpr std::string_view kTypedAmountMark = " (지금 사용량)";
 inline constexpr std::string_view kRangeJoiner = " · ";
 
+// The comparison chart's tip on a plan's line: its name, an amount and its total there.
+inline constexpr std::string_view kLineTip = "{}\n{}: {}";
+// Puts the chart back to the axes fitted to the usage after zooming.
+inline constexpr std::string_view kFitAllCaption = "전체 보기";
+
 // What each rate of the plan summary means.
 inline constexpr std::string_view kBasicRateMeaning = "한 달 기본요금입니다.";
 inline constexpr std::string_view kPacketRateMeaning =

@@ -9,7 +9,6 @@
 
 #include "engine/plan_working.h"
 #include "engine/texts.h"
-#include "ui/comparison/comparison_chart.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/kit/utf8.h"
 
@@ -85,10 +84,12 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*th
   CopyButton = new QPushButton(FromUtf8(engine::kCopyButton), this);
   CopyButton->setObjectName("CopyButton");
   Working = MakeWorkingPane(this);
-  Chart = new QChartView(new QChart, this);
-  Chart->chart()->setMargins(QMargins(12, 8, 36, 8));  // room for the last amount's label
-  Chart->setRenderHint(QPainter::Antialiasing);
-  Chart->setAccessibleName(FromUtf8(kChartName));
+  Chart = new ComparisonChart(this);
+  Ranges = new QLabel(this);
+  Ranges->setTextFormat(Qt::PlainText);
+  Ranges->setWordWrap(true);
+  Ranges->setAccessibleName(FromUtf8(engine::kCheapestRangesName));
+  auto* fitAll = new QPushButton(FromUtf8(engine::kFitAllCaption), this);
   auto* choices = new QHBoxLayout;
   choices->addWidget(VatBox);
   choices->addWidget(VatNote);
@@ -101,6 +102,11 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*th
   layout->addWidget(Summary);
   layout->addWidget(Working, 1);
   layout->addWidget(Chart, 2);
+  auto* rangesRow = new QHBoxLayout;
+  rangesRow->addWidget(Ranges, 1);
+  rangesRow->addWidget(fitAll, 0, Qt::AlignTop);
+  layout->addLayout(rangesRow);
+  connect(fitAll, &QPushButton::clicked, Chart, &ComparisonChart::FitAll);
   auto* print = new QPushButton(FromUtf8(engine::kPrintButton), this);
   auto* save = new QPushButton(FromUtf8(engine::kSavePdfButton), this);
   print->setObjectName("PrintButton");
@@ -143,6 +149,9 @@ void TForm3::Show() {
   } else {
     ShowProblem(comparison_.problem);
   }
+  // A label given a name shows a screen reader only the name: the text goes in its description.
+  Ranges->setText(FromUtf8(comparison_.cheapestRanges));
+  Ranges->setAccessibleDescription(Ranges->text());
   ShowWorking(Table->currentRow());
   CopyStatus->clear();  // a copy made before holds other figures
 }
@@ -189,15 +198,13 @@ void TForm3::ShowFigures(const engine::PlanComparison& comparison,
                          const engine::Separators& separators) {
   Table->resizeColumnsToContents();
   Summary->setText(FromUtf8(comparison.summary));
-  ShowTotals(*Chart->chart(), comparison, separators);
-  Chart->setAccessibleDescription(FromUtf8(comparison.chartDescription));
+  Chart->Show(comparison, separators);
 }
 
 // The calculator's own message in place of the figures; no box.
 void TForm3::ShowProblem(const std::string& problem) {
   Summary->setText(FromUtf8(problem));
-  ClearTotals(*Chart->chart());
-  Chart->setAccessibleDescription(FromUtf8(problem));
+  Chart->ShowProblem(FromUtf8(problem));
 }
 
 void TForm3::PreviewEstimate(const engine::ComparisonInput& input) {

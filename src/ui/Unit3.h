@@ -4,7 +4,6 @@
 // against the data amount, and the working of the row in hand. It follows the
 // main window's entries while it shows, and choosing a row makes that plan
 // current there. Its figures include VAT when the user asks.
-#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +11,7 @@
 #include <QTableWidget>
 
 #include "engine/plan_comparison.h"
+#include "ui/comparison/comparison_chart.h"
 #include "ui/comparison/comparison_host.h"
 #include "ui/comparison/estimate_printing.h"
 #include "ui/kit/form.h"
@@ -60,7 +60,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   QLabel* CopyStatus;
   QPushButton* CopyButton;
   QPlainTextEdit* Working;
-  QChartView* Chart;
+  ComparisonChart* Chart;
+  QLabel* Ranges;  // the cheapest plan over each range of the amount
   engine::ComparisonInput input_;  // the main window's, as last pushed
   engine::Vat vat_ = engine::Vat::Excluded;
   engine::PlanComparison comparison_;  // what the window shows

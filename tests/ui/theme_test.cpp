@@ -14,8 +14,11 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "comparison/chart_probe.h"
 #include "drawn_contrast.h"
 #include "layout_checks.h"
+#include "ui/Unit3.h"
+#include "ui/comparison_loader.h"
 #include "ui/kit/korean_font.h"
 #include "ui_test_main.h"
 
@@ -59,6 +62,8 @@ QColor PixelAt(QWidget* control, QPoint at) {
   const QImage shot = control->grab().toImage();
   return shot.pixelColor((QPointF(at) * shot.devicePixelRatio()).toPoint());
 }
+
+ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
 
 // Captions and entry texts fit, nothing overlaps and every text reads.
 void CheckMainWindow() {
@@ -226,6 +231,52 @@ class ThemeTest : public WindowTest {
     const QStringList poor = TextsThatReadPoorly(Form1);
     QApplication::setPalette(start);
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
+  }
+
+  // The comparison's chart is drawn on the scheme: its background is the
+  // scheme's, every line, the usage marker and the crossing point stand out
+  // at 3:1 and its axis text reads at 4.5:1, measured from the pixels.
+  void comparisonChartFollowsTheScheme() {
+    ui::UseComparisonMaker(&MakeComparison);
+    Retype(Field("Edit2"), "40");
+    QTest::mouseClick(Radio("RadioButton3"), Qt::LeftButton);
+    Retype(Field("Edit4"), "3");
+    QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+    QWidget* comparison = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (dynamic_cast<ui::TForm3*>(window) != nullptr) comparison = window;
+    }
+    QVERIFY(comparison != nullptr && QTest::qWaitForWindowExposed(comparison));
+    auto* view = comparison->findChild<QChartView*>();
+    QTest::qWait(0);  // the chart lays itself out when the events are through
+    const QImage shot = ViewportShot(view);
+    const QColor background = DrawnAt(shot, {2, 2});
+    QCOMPARE(background, comparison->palette().color(QPalette::Base));
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    QCOMPARE(ui::RelativeLuminance(background) < 0.2, ui::RelativeLuminance(window) < 0.2);
+
+    // Each line halfway along its first stretch, the marker halfway up, each crossing's point.
+    QStringList faint;
+    QLineSeries* marker = nullptr;
+    for (QAbstractSeries* series : view->chart()->series()) {
+      auto* drawn = static_cast<QXYSeries*>(series);
+      if (drawn->name().isEmpty() && drawn->count() == 2) marker = static_cast<QLineSeries*>(drawn);
+      const QPointF at = drawn->count() > 1 ? (drawn->at(0) + drawn->at(1)) / 2 : drawn->at(0);
+      const double ratio = StrongestNear(shot, OnViewport(view, series, at), 4, background);
+      if (ratio < ui::kGraphicContrast) faint << drawn->name() + QString(" %1").arg(ratio);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
+    const double markerShare =
+        VisibleShareOfColumn(view, OnViewport(view, marker, {3, 0}).x(), background);
+    QVERIFY2(markerShare > 0.3, qPrintable(QString::number(markerShare)));
+
+    const QRectF plot = view->chart()->plotArea();
+    const QRect belowPlot(int(plot.left()), int(plot.bottom()) + 3, int(plot.width()),
+                          int(view->height() - plot.bottom() - 3));
+    const DrawnText axisText = MeasureDrawn(shot, belowPlot);
+    QVERIFY2(axisText.ratio >= ui::kTextContrast, qPrintable(QString::number(axisText.ratio)));
+    VerifyTextsRead(comparison);
+    comparison->hide();
   }
 };
 

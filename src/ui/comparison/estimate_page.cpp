@@ -1,7 +1,10 @@
 #include "ui/comparison/estimate_page.h"
 
 #include <QDate>
+#include <QCategoryAxis>
 #include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QGraphicsScene>
 #include <QLocale>
 #include <QPainter>
@@ -14,6 +17,7 @@
 #include "engine/filled_text.h"
 #include "engine/plan_comparison.h"
 #include "engine/texts.h"
+#include "ui/comparison/chart_look.h"
 #include "ui/comparison/comparison_chart.h"
 #include "ui/kit/utf8.h"
 
@@ -180,21 +184,67 @@ void DrawText(QPainter& painter, QTextDocument& document, const QPointF& at) {
   painter.restore();
 }
 
-// The comparison's own chart, drawn into `target` as the lines and texts it is made of.
+// An axis of the engine's scale, its labels rendered as the program renders amounts.
+QCategoryAxis* ScaledAxis(const engine::AxisScale& scale, std::string_view pattern,
+                          const QString& title, const engine::Separators& separators) {
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setTitleText(title);
+  for (double value : scale.ticks) {
+    axis->append(FromUtf8(engine::FormatNumber(pattern, value, separators)), value);
+  }
+  axis->setRange(scale.start, scale.end);
+  return axis;
+}
+
+// The comparison's lines in the chart's own pens on white paper, drawn into
+// `target` as the lines and texts they are made of, with the amount typed marked.
 void DrawChart(QPainter& painter, const QRectF& target, const engine::PlanComparison& comparison,
                const engine::Separators& separators) {
+  QPalette paper;
+  paper.setColor(QPalette::Window, Qt::white);
+  paper.setColor(QPalette::Base, Qt::white);
+  paper.setColor(QPalette::WindowText, Qt::black);
+  paper.setColor(QPalette::Text, Qt::black);
+  const ChartLook look = LookFor(paper);
   QGraphicsScene scene;
   auto* chart = new QChart;
   scene.addItem(chart);
   chart->setMargins(QMargins(4, 4, 24, 4));  // room for the last amount's label
   chart->setBackgroundRoundness(0);
-  ShowTotals(*chart, comparison, separators);
   const QFont font = PageFont(qRound(kTextSize * kChartLayoutScale));
-  for (QAbstractAxis* axis : chart->axes()) {
+  const QString unit = FromUtf8(engine::UnitWord(comparison.usage.unit));
+  QCategoryAxis* amounts = ScaledAxis(
+      comparison.amountAxis, engine::AmountPattern(comparison.usage.unit),
+      FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unit + u')', separators);
+  QCategoryAxis* totals = ScaledAxis(comparison.totalAxis, engine::kWonPattern,
+                                     FromUtf8(kTotalAxisTitle), separators);
+  for (QCategoryAxis* axis : {amounts, totals}) {
     axis->setLabelsFont(font);
     axis->setTitleFont(font);
   }
+  chart->addAxis(amounts, Qt::AlignBottom);
+  chart->addAxis(totals, Qt::AlignLeft);
+  auto attach = [&](QLineSeries* series) {
+    chart->addSeries(series);
+    series->attachAxis(amounts);
+    series->attachAxis(totals);
+  };
+  for (std::size_t position = 0; position < comparison.plans.size(); ++position) {
+    const engine::ComparedPlan& plan = comparison.plans[position];
+    auto* line = new QLineSeries;
+    line->setName(FromUtf8(plan.name));
+    line->setPen(PlanPen(position, look));
+    for (const engine::ChartPoint& point : plan.line) line->append(point.amount, point.total);
+    attach(line);
+  }
+  auto* marker = new QLineSeries;
+  marker->append(comparison.usage.amount, comparison.totalAxis.start);
+  marker->append(comparison.usage.amount, comparison.totalAxis.end);
+  marker->setPen(QPen(look.mark, 1, Qt::DashLine));
+  attach(marker);
   chart->legend()->setFont(font);
+  for (QLegendMarker* legend : chart->legend()->markers(marker)) legend->setVisible(false);
   const QRectF laidOut(QPointF(0, 0), target.size() * kChartLayoutScale);
   chart->setGeometry(laidOut);
   chart->layout()->activate();

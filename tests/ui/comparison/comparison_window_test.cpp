@@ -165,17 +165,10 @@ class ComparisonWindowTest : public WindowTest {
     QCOMPARE(Row(4).at(5), Utf8("최저"));
   }
 
-  // A line of dashes for the plans below the list's separator, which mix in
-  // voice; each line runs through the plan's totals along the amount axis.
+  // Each line runs through the plan's totals along the amount axis (each
+  // line's own dash: comparison_chart_test).
   void chartLinesFollowEachPlan() {
     OpenComparison();
-    const QStringList mixed =
-        Utf8List({"Data 라이트 플러스", "Data 레귤러 플러스", "Data 프리미엄"});
-    for (QAbstractSeries* series : Chart()->series()) {
-      if (series->name().isEmpty()) continue;
-      const Qt::PenStyle style = qobject_cast<QLineSeries*>(series)->pen().style();
-      QCOMPARE(style, mixed.contains(series->name()) ? Qt::DashLine : Qt::SolidLine);
-    }
     // 42,000원 and 180 call units at 18원; 0.45원 a packet past 80,000,
     // inside the axis once the amount typed is 60,000.
     Retype(Field("Edit4"), "60000");

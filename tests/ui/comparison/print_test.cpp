@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "ui/Unit3.h"
+#include "ui/comparison/chart_look.h"
 #include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 
@@ -97,8 +98,19 @@ const std::initializer_list<std::string_view> kWorkedLines[] = {
     {"WOLU PDA 전용 요금 계산기 1.0"},
 };
 
-// Line colours of the chart, one per plan in list order.
-constexpr QRgb kLineColours[] = {0x0072B2, 0xE69F00, 0x009E73, 0xD55E00, 0xCC79A7, 0x56B4E9};
+// The chart's line colour of each plan, as the chart shades it on white paper.
+std::vector<QRgb> LineColoursOnPaper() {
+  QPalette paper;
+  paper.setColor(QPalette::Window, Qt::white);
+  paper.setColor(QPalette::Base, Qt::white);
+  paper.setColor(QPalette::WindowText, Qt::black);
+  paper.setColor(QPalette::Text, Qt::black);
+  std::vector<QRgb> colours;
+  for (std::size_t plan = 0; plan < 6; ++plan) {
+    colours.push_back(ui::PlanPen(plan, ui::LookFor(paper)).color().rgb());
+  }
+  return colours;
+}
 
 bool HasColourNear(const QImage& image, QRgb wanted) {
   const QColor target(wanted);
@@ -215,7 +227,7 @@ class PrintTest : public WindowTest {
                                          pdf, prefix});
     const QImage page = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!page.isNull());
-    for (QRgb colour : kLineColours) {
+    for (QRgb colour : LineColoursOnPaper()) {
       QVERIFY2(HasColourNear(page, colour), qPrintable(QColor(colour).name()));
     }
   }

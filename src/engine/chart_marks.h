@@ -1,0 +1,34 @@
+#pragma once
+// What the comparison's chart says about the point under the pointer and
+// where it marks a change of the cheapest plan, in the usage's unit and the
+// user's separators.
+#include <string>
+#include <vector>
+
+#include "engine/number_format.h"
+#include "engine/plan_comparison.h"
+
+namespace engine {
+
+// A change of the cheapest plan, where it is drawn.
+struct CrossingMark {
+  double amount;      // in the usage's unit
+  double total;       // won, the same for the plans that meet there
+  std::string label;  // the amount with its unit: "3.73 MB"
+};
+
+// The comparison's crossings within its amount axis, each at the total of
+// the plans that meet there. Empty for a comparison with a problem.
+std::vector<CrossingMark> CrossingMarks(const PlanComparison& comparison,
+                                        const Separators& separators);
+
+// The plan's name, then the amount and the plan's total there:
+// "Data 라이트\n3.5 MB: 21,300.00원", kOverflowedCell for a total that overflows.
+std::string LineTip(const ComparedPlan& plan, const Usage& usage, double amount,
+                    const Separators& separators);
+
+// The amount typed and its cheapest plan(s), as a sentence:
+// "3 MB에서 가장 싼 요금제는 Data 레귤러 플러스입니다."
+std::string TypedAmountTip(const PlanComparison& comparison, const Separators& separators);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The chart's colours and line styles, taken from the colour scheme in
+// force: its background and text are the scheme's, and every line and mark
+// is shaded until it stands out against that background.
+#include <QColor>
+#include <QPalette>
+#include <QPen>
+#include <cstddef>
+
+namespace ui {
+
+struct ChartLook {
+  QColor background;
+  QColor text;  // axis labels and titles, crossing labels, the error message
+  QColor grid;
+  QColor mark;  // the usage marker and the crossing points
+};
+
+ChartLook LookFor(const QPalette& palette);
+
+// The pen of the plan at `position` in the list: a colour of its own, told
+// apart under the common colour-vision deficiencies, and a dash of its own,
+// so that no two lines differ by colour alone.
+QPen PlanPen(std::size_t position, const ChartLook& look);
+
+}  // namespace ui
