@@ -1,5 +1,6 @@
 # `cpack -G DEB` in a build folder makes the Debian package. Its library
-# dependencies are worked out by dpkg-shlibdeps from the built program.
+# dependencies are worked out by dpkg-shlibdeps from the built program and
+# the comparison module (Qt Charts, Qt PrintSupport).
 set(CPACK_PACKAGE_NAME pda-fee-calculator)
 set(CPACK_PACKAGE_VENDOR "PDA 요금 계산기 팀")
 set(CPACK_PACKAGE_CONTACT "PDA 요금 계산기 팀 <team@example.com>")

@@ -20,8 +20,10 @@ ensure_packages() {
 
 # What building the program needs.
 # Qt Charts needs the OpenGL development files, only a recommendation of
-# qt6-base-dev.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev fonts-nanum)
+# qt6-base-dev. Qt PrintSupport's build files come with qt6-base-dev; its
+# library, with the CUPS plugin, is libqt6printsupport6.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+                libqt6printsupport6 fonts-nanum)
 
 # Makes the UTF-8 locales named (ko_KR de_DE …) when they are missing.
 ensure_locales() {

@@ -34,13 +34,18 @@ const std::optional<std::string>& CalculationOutcome::TextOf(ValueLabel label) c
 
 CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const MainWindowFields& fields,
                                       const Separators& separators) {
+  return OutcomeOfCalculate(plan, Typed(fields), separators);
+}
+
+CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const TypedUsage& typed,
+                                      const Separators& separators) {
   CalculationOutcome outcome;
   outcome.plan = plan;
   if (!(plan.basicfee > 0)) {
     outcome.warning = CalculationWarning{kNoPlanWarning, kWarningTitle};
     return outcome;
   }
-  const UsageReading reading = ReadUsage(Typed(fields), separators);
+  const UsageReading reading = ReadUsage(typed, separators);
   outcome.usage = reading.usage;
   const Fee fee = FeeFor(plan, reading.usage);
   const std::size_t stop =

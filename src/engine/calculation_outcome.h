@@ -9,6 +9,7 @@
 
 #include "engine/fee.h"
 #include "engine/rate_plan.h"
+#include "engine/usage_reading.h"
 #include "engine/window_seams.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ struct CalculationOutcome {
 // The outcome of the calculation for `plan` and the entries and unit of
 // `fields`, which it only reads.
 CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const MainWindowFields& fields,
+                                      const Separators& separators);
+
+// The same for entries and unit already taken from the window.
+CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const TypedUsage& typed,
                                       const Separators& separators);
 
 // The description of a figure the last 계산 wrote but 계산 now would not

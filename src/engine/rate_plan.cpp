@@ -6,19 +6,12 @@ namespace engine {
 
 TRatePlan CurrentPlan{};
 
-namespace {
-
-void ShowPlanSummary(const TRatePlan& plan, const WindowSeams& window) {
-  auto show = [&](ValueLabel label, std::string_view pattern, double value) {
-    window.fields.SetLabelText(label, FormatNumber(pattern, value, window.separators));
-  };
-  show(ValueLabel::basiclabel, kWonPattern, plan.basicfee);
-  show(ValueLabel::packetlabel, kWonCentsPattern, plan.packetfee);
-  show(ValueLabel::voicelabel, kWonPattern, plan.voicefee);
-  show(ValueLabel::freelabel, kPacketPattern, plan.freepacket);
+std::array<std::string, 4> PlanSummaryTexts(const TRatePlan& plan, const Separators& separators) {
+  return {FormatNumber(kWonPattern, plan.basicfee, separators),
+          FormatNumber(kWonCentsPattern, plan.packetfee, separators),
+          FormatNumber(kWonPattern, plan.voicefee, separators),
+          FormatNumber(kPacketPattern, plan.freepacket, separators)};
 }
-
-}  // namespace
 
 void SelectPlan(int index, const WindowSeams& window) {
   if (index >= 0 && index < static_cast<int>(PlanTable.size())) {
@@ -26,7 +19,12 @@ void SelectPlan(int index, const WindowSeams& window) {
     if (!row.IsPlan()) window.warnings.ShowWarning(kWrongPlanWarning, kWarningTitle);
     CurrentPlan = row.rates;  // the separator row's rates are all zero
   }
-  ShowPlanSummary(CurrentPlan, window);
+  const std::array<std::string, 4> texts = PlanSummaryTexts(CurrentPlan, window.separators);
+  constexpr ValueLabel kSummaryLabels[] = {ValueLabel::basiclabel, ValueLabel::packetlabel,
+                                           ValueLabel::voicelabel, ValueLabel::freelabel};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    window.fields.SetLabelText(kSummaryLabels[i], texts[i]);
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in rate plans and the plan the user has chosen.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/window_seams.h"
@@ -62,6 +63,10 @@ static_assert(
       return true;
     }(),
     "every plan's text starts with its group's caption");
+
+// The plan summary's texts for `plan`, as SelectPlan writes them into
+// basiclabel, packetlabel, voicelabel and freelabel, in that order.
+std::array<std::string, 4> PlanSummaryTexts(const TRatePlan& plan, const Separators& separators);
 
 // The plan in force for the whole run; all zero (no plan chosen) at start.
 // A basicfee not above zero means no plan is chosen.

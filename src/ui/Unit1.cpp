@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QShortcut>
 
 #include "engine/calculate.h"
 #include "engine/rate_plan.h"
+#include "engine/texts.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/kit/auto_size_label.h"
@@ -52,6 +54,7 @@ TForm1::TForm1()
   for (const engine::PlanRow& row : engine::PlanTable) ComboBox1->addItem(FromUtf8(row.text));
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->setFocus();
+  setAccessibleDescription(FromUtf8(engine::kPreviewShortcutDescription));
   ConnectHandlers();
 }
 
@@ -61,6 +64,9 @@ void TForm1::ConnectHandlers() {
   connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
   connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+  // No room for a button: printing is reached by its shortcut alone.
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          Guarded([this] { PrintShortcut(); }));
   for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) {
     connect(edit, &QLineEdit::textChanged, this, Guarded([this] { UsageChanged(); }));
   }
@@ -120,9 +126,16 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
+  ComparisonWindow& comparison = Comparison();
+  comparison.Follow(ForComparison());
+  comparison.Open();
+}
+
+void TForm1::PrintShortcut() { Comparison().PreviewEstimate(ForComparison()); }
+
+ComparisonWindow& TForm1::Comparison() {
   if (!Form3) Form3.reset(LoadComparisonMaker()(*this));
-  Form3->Follow(ForComparison());
-  Form3->Open();
+  return *Form3;
 }
 
 void TForm1::UsageChanged() {

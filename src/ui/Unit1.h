@@ -35,6 +35,7 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
   void BitBtn1Click();
   void Button1Click();
   void Button2Click();
+  void PrintShortcut();
   void Edit1Exit();
   void Edit2Exit();
   void Edit3Exit();
@@ -48,6 +49,8 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
 
  private:
   engine::WindowSeams Seams();
+  // The comparison window, its module loaded the first time it is asked for.
+  ComparisonWindow& Comparison();
   void ConnectHandlers();
   // The comparison follows the entries, the unit and the plan while it shows.
   void UsageChanged();

@@ -58,9 +58,18 @@ QTableWidgetItem* Cell(const std::string& text, bool bold, bool figure) {
   return item;
 }
 
+// 인쇄… and PDF로 저장…, at the window's bottom right.
+QHBoxLayout* PrintButtonsRow(QPushButton* print, QPushButton* save) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(print);
+  row->addWidget(save);
+  return row;
+}
+
 }  // namespace
 
-TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
+TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*this) {
   BuildControls();
   Table = MakeTable(this);
   Summary = new QLabel(this);
@@ -98,6 +107,11 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
   rangesRow->addWidget(fitAll, 0, Qt::AlignTop);
   layout->addLayout(rangesRow);
   connect(fitAll, &QPushButton::clicked, Chart, &ComparisonChart::FitAll);
+  auto* print = new QPushButton(FromUtf8(engine::kPrintButton), this);
+  auto* save = new QPushButton(FromUtf8(engine::kSavePdfButton), this);
+  print->setObjectName("PrintButton");
+  save->setObjectName("SavePdfButton");
+  layout->addLayout(PrintButtonsRow(print, save));
 
   connect(Table, &QTableWidget::activated, this,
           [this](const QModelIndex& index) { TableActivated(index.row()); });
@@ -107,6 +121,10 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host) {
   connect(CopyButton, &QPushButton::clicked, this, &TForm3::CopyTable);
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           [this] { CopyTable(); });
+  connect(print, &QPushButton::clicked, this, [this] { printing_.Print(Estimate()); });
+  connect(save, &QPushButton::clicked, this, [this] { printing_.SavePdfAs(Estimate()); });
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          [this] { printing_.Preview(Estimate()); });
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::hide);
 }
 
@@ -188,6 +206,14 @@ void TForm3::ShowProblem(const std::string& problem) {
   Summary->setText(FromUtf8(problem));
   Chart->ShowProblem(FromUtf8(problem));
 }
+
+void TForm3::PreviewEstimate(const engine::ComparisonInput& input) {
+  printing_.Preview({input, vat_});
+}
+
+bool TForm3::SaveEstimatePdf(const QString& path) { return printing_.SavePdf(Estimate(), path); }
+
+EstimateEntries TForm3::Estimate() const { return {input_, vat_}; }
 
 // A double-click or Enter on a row chooses that plan in the main window.
 void TForm3::TableActivated(int row) {

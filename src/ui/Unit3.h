@@ -13,6 +13,7 @@
 #include "engine/plan_comparison.h"
 #include "ui/comparison/comparison_chart.h"
 #include "ui/comparison/comparison_host.h"
+#include "ui/comparison/estimate_printing.h"
 #include "ui/kit/form.h"
 
 namespace ui {
@@ -27,6 +28,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   void Open() override;
   void Follow(const engine::ComparisonInput& input) override;
   QWidget& Window() override { return *this; }
+  void PreviewEstimate(const engine::ComparisonInput& input) override;
 
   // Whether the figures include VAT; the choice lasts for the run.
   engine::Vat ShownVat() const { return vat_; }
@@ -36,6 +38,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   void TableCurrentRowChanged(int row);
   void VatBoxClick(bool checked);
   void CopyTable();
+  // PDF로 저장… once the file dialog has given the path.
+  bool SaveEstimatePdf(const QString& path);
 
  private:
   void Show();
@@ -45,6 +49,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   void ShowWorking(int row);
   int OpeningRow() const;
   void Announce(const QString& text);
+  // The estimate of what the window shows.
+  EstimateEntries Estimate() const;
 
   ComparisonHost& host_;
   QTableWidget* Table;
@@ -59,6 +65,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   engine::ComparisonInput input_;  // the main window's, as last pushed
   engine::Vat vat_ = engine::Vat::Excluded;
   engine::PlanComparison comparison_;  // what the window shows
+  EstimatePrinting printing_;
 };
 
 }  // namespace ui

@@ -21,6 +21,9 @@ class FailingComparison : public QWidget, public ui::ComparisonWindow {
     if (isVisible()) throw std::runtime_error("비교 실패");
   }
   QWidget& Window() override { return *this; }
+  void PreviewEstimate(const engine::ComparisonInput&) override {
+    throw std::runtime_error("비교 실패");
+  }
 };
 
 QString FailureBox() {
@@ -47,6 +50,13 @@ class GuardedHandlersTest : public WindowTest {
 
   void choosingAUnitIsGuarded() {
     QTest::mouseClick(Form1->Find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    QCOMPARE(Boxes().Take(), QStringList{FailureBox()});
+  }
+
+  void printShortcutIsGuarded() {
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(Boxes().Take(), QStringList{FailureBox()});
   }
 };

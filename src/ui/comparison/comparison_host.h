@@ -26,6 +26,8 @@ class ComparisonWindow {
   // and before it opens.
   virtual void Follow(const engine::ComparisonInput& input) = 0;
   virtual QWidget& Window() = 0;
+  // Opens the print preview of the estimate for `input`.
+  virtual void PreviewEstimate(const engine::ComparisonInput& input) = 0;
 };
 
 // Makes the one comparison window; the main window owns what it returns.

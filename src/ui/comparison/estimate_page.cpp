@@ -1,0 +1,298 @@
+#include "ui/comparison/estimate_page.h"
+
+#include <QDate>
+#include <QCategoryAxis>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QGraphicsScene>
+#include <QLocale>
+#include <QPainter>
+#include <QTextDocument>
+#include <optional>
+
+#include "engine/calculation_outcome.h"
+#include "engine/fee_detail.h"
+#include "engine/fee_working.h"
+#include "engine/filled_text.h"
+#include "engine/plan_comparison.h"
+#include "engine/texts.h"
+#include "ui/comparison/chart_look.h"
+#include "ui/comparison/comparison_chart.h"
+#include "ui/kit/utf8.h"
+
+namespace ui {
+namespace {
+
+// The page is laid out in points.
+constexpr double kPointsPerInch = 72;
+constexpr double kMargin = 40;
+constexpr int kTextSize = 9;  // points, as the page is laid out in them
+constexpr double kGap = 8;
+constexpr double kChartHeight = 250;
+constexpr double kSmallestChart = 120;
+// The chart is laid out this much larger than it is drawn, so that its
+// texts come out at the size of the page's own.
+constexpr double kChartLayoutScale = 1.45;
+
+// The page's font, `size` points high in its layout. NanumBarunGothic first:
+// its space is copied from the PDF as a space, where NanumGothic's is shared
+// with control characters, which a PDF reader gives instead.
+QFont PageFont(int size) {
+  QFont font;
+  font.setFamilies({QStringLiteral("NanumBarunGothic"), QStringLiteral("Noto Sans CJK KR"),
+                    QStringLiteral("NanumGothic")});
+  font.setPixelSize(size);
+  return font;
+}
+
+QString Html(std::string_view text) {
+  return FromUtf8(text).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+}
+
+QString Heading(std::string_view text) {
+  return QStringLiteral("<p style=\"font-size:11px; font-weight:bold; margin-top:8px;"
+                        " margin-bottom:3px\">") +
+         Html(text) + QStringLiteral("</p>");
+}
+
+QString Paragraph(const QString& html) { return QStringLiteral("<p>") + html + QStringLiteral("</p>"); }
+
+QString Cell(const QString& html, const char* style = "") {
+  return QStringLiteral("<td style=\"%1\">").arg(QLatin1String(style)) + html +
+         QStringLiteral("</td>");
+}
+
+// The list row of the plan in force, matched by its rates.
+std::optional<std::size_t> ChosenRow(const engine::TRatePlan& chosen) {
+  if (!(chosen.basicfee > 0)) return std::nullopt;
+  for (std::size_t row = 0; row < engine::PlanTable.size(); ++row) {
+    if (engine::PlanTable[row].IsPlan() && engine::PlanTable[row].rates == chosen) return row;
+  }
+  return std::nullopt;
+}
+
+QString TitleSection() {
+  const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+  return QStringLiteral("<p style=\"font-size:18px; font-weight:bold\">") +
+         Html(engine::kEstimateTitle) + QStringLiteral("</p>") +
+         Paragraph(Html(engine::Filled(engine::kEstimateDate, {date.toStdString()})));
+}
+
+QString PlanSection(const EstimateEntries& entries) {
+  QString html = Heading(engine::kEstimatePlanHeading);
+  const std::optional<std::size_t> row = ChosenRow(entries.input.chosen);
+  if (!row) return html + Paragraph(Html(engine::kNoPlanChosen));
+  html += Paragraph(QStringLiteral("<b>") + Html(engine::PlanTable[*row].text) +
+                    QStringLiteral("</b>"));
+  const std::array<std::string, 4> rates =
+      engine::PlanSummaryTexts(entries.input.chosen, entries.input.separators);
+  QStringList pieces;
+  for (std::size_t i = 0; i < rates.size(); ++i) {
+    pieces << Html(engine::kEstimateRateCaptions[i]) + QStringLiteral(": ") + Html(rates[i]);
+  }
+  return html + Paragraph(pieces.join(QStringLiteral(" &nbsp;·&nbsp; ")));
+}
+
+// The entries as typed, with the unit they are in.
+QString UsageSection(const EstimateEntries& entries) {
+  const engine::TypedUsage& typed = entries.input.typed;
+  const std::string talk = engine::Filled(
+      engine::kEstimateTalkTime, {typed.entries[0], typed.entries[1], typed.entries[2]});
+  const std::string data = engine::Filled(engine::kEstimateDataAmount,
+                                          {typed.entries[3], engine::UnitWord(typed.unit)});
+  return Heading(engine::kEstimateUsageHeading) + Paragraph(Html(talk)) + Paragraph(Html(data));
+}
+
+// What 계산 would write now, each figure beside its working; where it would
+// stop, its own warning.
+QString DetailSection(const EstimateEntries& entries) {
+  QString html = Heading(engine::kEstimateDetailHeading);
+  const engine::CalculationOutcome outcome =
+      engine::OutcomeOfCalculate(entries.input.chosen, entries.input.typed,
+                                 entries.input.separators);
+  QString rows;
+  for (std::size_t i = 0; i < engine::kFeeDetailLabels.size(); ++i) {
+    const std::string_view caption = engine::kEstimateDetailCaptions[i];
+    const std::optional<std::string>& text = outcome.texts[i];
+    if (caption.empty() || (!text && !outcome.overflowed)) continue;
+    const std::string working =
+        engine::FeeWorking(engine::kFeeDetailLabels[i], outcome.plan, outcome.usage,
+                           entries.input.separators, entries.vat);
+    rows += QStringLiteral("<tr>") + Cell(Html(caption), "white-space:nowrap") +
+            Cell(Html(text.value_or(std::string(engine::kOverflowedCell))),
+                 "white-space:nowrap; text-align:right; font-weight:bold") +
+            Cell(Html(working), "color:#444444") + QStringLiteral("</tr>");
+  }
+  if (!rows.isEmpty()) {
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">") + rows +
+            QStringLiteral("</table>");
+  }
+  if (outcome.warning) html += Paragraph(Html(outcome.warning->text));
+  return html;
+}
+
+// The six plans as the comparison shows them, the cheapest in bold.
+QString ComparisonSection(const engine::PlanComparison& comparison) {
+  QString html = Heading(engine::kEstimateComparisonHeading);
+  if (!comparison.problem.empty()) return html + Paragraph(Html(comparison.problem));
+  QString table = QStringLiteral(
+      "<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\" width=\"100%\""
+      " style=\"border-collapse:collapse; border-color:#888888\"><tr>");
+  for (std::string_view header : engine::kComparisonColumns) {
+    table += QStringLiteral("<th style=\"background-color:#e8e8e8\">") + Html(header) +
+             QStringLiteral("</th>");
+  }
+  table += QStringLiteral("</tr>");
+  for (const engine::ComparedPlan& plan : comparison.plans) {
+    const char* weight = plan.cheapest ? "font-weight:bold" : "";
+    table += QStringLiteral("<tr>") + Cell(Html(plan.cells.front()), weight);
+    for (std::size_t column = 1; column + 1 < plan.cells.size(); ++column) {
+      table += Cell(Html(plan.cells[column]),
+                    plan.cheapest ? "text-align:right; font-weight:bold" : "text-align:right");
+    }
+    table += Cell(Html(plan.cells.back()), weight) + QStringLiteral("</tr>");
+  }
+  return html + table + QStringLiteral("</table>") + Paragraph(Html(comparison.summary));
+}
+
+QString RangesSection(const engine::PlanComparison& comparison) {
+  QString html = Heading(engine::kCheapestRangesName) + Paragraph(Html(comparison.cheapestRanges));
+  if (comparison.problem.empty()) html += Heading(engine::kEstimateChartHeading);
+  return html;
+}
+
+// Everything above the chart, as one flowing text.
+QString UpperText(const EstimateEntries& entries, const engine::PlanComparison& comparison) {
+  return TitleSection() + PlanSection(entries) + UsageSection(entries) + DetailSection(entries) +
+         ComparisonSection(comparison) + RangesSection(comparison);
+}
+
+// Lays `html` out across `width` points in the page's text size.
+void Lay(QTextDocument& document, const QString& html, double width) {
+  document.setDefaultFont(PageFont(kTextSize));
+  document.setDocumentMargin(0);
+  document.setDefaultStyleSheet(QStringLiteral("p { margin-top:0; margin-bottom:2px }"));
+  document.setHtml(html);
+  document.setTextWidth(width);
+}
+
+void DrawText(QPainter& painter, QTextDocument& document, const QPointF& at) {
+  painter.save();
+  painter.translate(at);
+  document.drawContents(&painter);
+  painter.restore();
+}
+
+// An axis of the engine's scale, its labels rendered as the program renders amounts.
+QCategoryAxis* ScaledAxis(const engine::AxisScale& scale, std::string_view pattern,
+                          const QString& title, const engine::Separators& separators) {
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setTitleText(title);
+  for (double value : scale.ticks) {
+    axis->append(FromUtf8(engine::FormatNumber(pattern, value, separators)), value);
+  }
+  axis->setRange(scale.start, scale.end);
+  return axis;
+}
+
+// The comparison's lines in the chart's own pens on white paper, drawn into
+// `target` as the lines and texts they are made of, with the amount typed marked.
+void DrawChart(QPainter& painter, const QRectF& target, const engine::PlanComparison& comparison,
+               const engine::Separators& separators) {
+  QPalette paper;
+  paper.setColor(QPalette::Window, Qt::white);
+  paper.setColor(QPalette::Base, Qt::white);
+  paper.setColor(QPalette::WindowText, Qt::black);
+  paper.setColor(QPalette::Text, Qt::black);
+  const ChartLook look = LookFor(paper);
+  QGraphicsScene scene;
+  auto* chart = new QChart;
+  scene.addItem(chart);
+  chart->setMargins(QMargins(4, 4, 24, 4));  // room for the last amount's label
+  chart->setBackgroundRoundness(0);
+  const QFont font = PageFont(qRound(kTextSize * kChartLayoutScale));
+  const QString unit = FromUtf8(engine::UnitWord(comparison.usage.unit));
+  QCategoryAxis* amounts = ScaledAxis(
+      comparison.amountAxis, engine::AmountPattern(comparison.usage.unit),
+      FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unit + u')', separators);
+  QCategoryAxis* totals = ScaledAxis(comparison.totalAxis, engine::kWonPattern,
+                                     FromUtf8(kTotalAxisTitle), separators);
+  for (QCategoryAxis* axis : {amounts, totals}) {
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+  }
+  chart->addAxis(amounts, Qt::AlignBottom);
+  chart->addAxis(totals, Qt::AlignLeft);
+  auto attach = [&](QLineSeries* series) {
+    chart->addSeries(series);
+    series->attachAxis(amounts);
+    series->attachAxis(totals);
+  };
+  for (std::size_t position = 0; position < comparison.plans.size(); ++position) {
+    const engine::ComparedPlan& plan = comparison.plans[position];
+    auto* line = new QLineSeries;
+    line->setName(FromUtf8(plan.name));
+    line->setPen(PlanPen(position, look));
+    for (const engine::ChartPoint& point : plan.line) line->append(point.amount, point.total);
+    attach(line);
+  }
+  auto* marker = new QLineSeries;
+  marker->append(comparison.usage.amount, comparison.totalAxis.start);
+  marker->append(comparison.usage.amount, comparison.totalAxis.end);
+  marker->setPen(QPen(look.mark, 1, Qt::DashLine));
+  attach(marker);
+  chart->legend()->setFont(font);
+  for (QLegendMarker* legend : chart->legend()->markers(marker)) legend->setVisible(false);
+  const QRectF laidOut(QPointF(0, 0), target.size() * kChartLayoutScale);
+  chart->setGeometry(laidOut);
+  chart->layout()->activate();
+  scene.render(&painter, target, laidOut);
+}
+
+}  // namespace
+
+bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(kMargin, kMargin, kMargin, kMargin),
+                                   QPageLayout::Point));
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const double toDevice = device.logicalDpiX() / kPointsPerInch;
+  painter.scale(toDevice, toDevice);
+  const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+
+  const engine::PlanComparison comparison =
+      engine::ComparePlans(entries.input, entries.vat);
+  QTextDocument upper;
+  Lay(upper, UpperText(entries, comparison), page.width());
+  QTextDocument vat;
+  Lay(vat, Paragraph(QStringLiteral("<b>") +
+                     Html(entries.vat == engine::Vat::Included ? engine::kVatIncludedChoice
+                                                               : engine::kVatExcludedNote) +
+                     QStringLiteral("</b>")),
+      page.width());
+  QTextDocument footer;
+  Lay(footer,
+      QStringLiteral("<p align=\"center\" style=\"color:#666666\">") +
+          Html(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})) +
+          QStringLiteral("</p>"),
+      page.width());
+
+  DrawText(painter, upper, page.topLeft());
+  double y = upper.size().height() + kGap;
+  if (comparison.problem.empty()) {
+    const double room =
+        page.bottom() - y - vat.size().height() - footer.size().height() - 2 * kGap;
+    const QRectF chart(page.left(), y, page.width(),
+                       std::max(kSmallestChart, std::min(kChartHeight, room)));
+    DrawChart(painter, chart, comparison, entries.input.separators);
+    y = chart.bottom() + kGap;
+  }
+  DrawText(painter, vat, QPointF(page.left(), y));
+  DrawText(painter, footer, QPointF(page.left(), page.bottom() - footer.size().height()));
+  return painter.end();
+}
+
+}  // namespace ui

@@ -1,0 +1,371 @@
+// The estimate on paper: the worked example saved as a PDF and read back
+// with poppler's tools, saving that fails with a box and leaves nothing
+// behind, the print preview reached by Ctrl+P from both windows, and 인쇄…
+// with no printer to print on.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "ui/Unit3.h"
+#include "ui/comparison/chart_look.h"
+#include "ui/comparison_loader.h"
+#include "ui_test_main.h"
+
+using ui::Form1;
+
+namespace {
+
+ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
+
+ui::TForm3* Comparison() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
+  }
+  return nullptr;
+}
+
+QPushButton* ComparisonButton(std::string_view caption) {
+  for (QPushButton* button : Comparison()->findChildren<QPushButton*>()) {
+    if (button->text() == Utf8(caption)) return button;
+  }
+  return nullptr;
+}
+
+// What a poppler tool prints for `arguments`; fails the test if it fails.
+QString Poppler(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Every file in `folder`, hidden ones too.
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A line of the page, as `pdftotext -layout` sets it out, that holds
+// `pieces` in order with only spaces between them.
+bool HasLine(const QString& text, const QStringList& pieces) {
+  QStringList escaped;
+  for (const QString& piece : pieces) escaped << QRegularExpression::escape(piece);
+  const QRegularExpression line(QStringLiteral("^ *") + escaped.join(QStringLiteral(" +")) +
+                                    QStringLiteral("( |$)"),
+                                QRegularExpression::MultilineOption);
+  return text.contains(line);
+}
+
+// The worked example on paper, line by line, worked out by hand: Data 라이트
+// for half an hour (180 call units) and 20,000 packets.
+const std::initializer_list<std::string_view> kWorkedLines[] = {
+    {"[데이터 중심] Data 라이트"},
+    {"기본요금: 15,000원 · 데이터 (패킷): 1.20원 · 음성(도수): 65원 · 무료패킷: 15,000 패킷"},
+    {"음성 통화 사용 시간: 0시간 30분 0초"},
+    {"데이터 사용량: 20000 패킷"},
+    // The fee detail, each figure with its working.
+    {"기본료", "15,000.00원", "요금제의 한 달 기본요금 15,000.00원"},
+    {"도수 사용", "1,800 도수", "30분 = 1,800초 = 180 도수 (1 도수 = 10초)"},
+    {"음성 통화료", "11,700.00원", "180 도수 × 65원 = 11,700.00원"},
+    {"패킷 사용", "20,000 패킷", "20,000 패킷 (1 패킷 = 512 Byte)"},
+    {"데이터 사용", "6,000.00원", "(20,000 − 무료 15,000) 패킷 × 1.20원 = 6,000.00원"},
+    {"총 사용료", "32,700.00원", "15,000.00원 + 11,700.00원 + 6,000.00원 = 32,700.00원"},
+    // The six plans, the chosen and the cheapest noted.
+    {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원"},
+    {"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", "선택"},
+    {"[데이터 중심] Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원"},
+    {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원", "40,200.00원"},
+    {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원", "29,170.00원", "최저"},
+    {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원"},
+    {"가장 싼 요금제는 Data 레귤러 플러스 (29,170.00원)입니다."},
+    {"구간별 최저 요금제"},
+    {"0 ~ 7,683.33 패킷: Data 라이트 플러스"},
+    {"부가세 별도"},
+    {"WOLU PDA 전용 요금 계산기 1.0"},
+};
+
+// The chart's line colour of each plan, as the chart shades it on white paper.
+std::vector<QRgb> LineColoursOnPaper() {
+  QPalette paper;
+  paper.setColor(QPalette::Window, Qt::white);
+  paper.setColor(QPalette::Base, Qt::white);
+  paper.setColor(QPalette::WindowText, Qt::black);
+  paper.setColor(QPalette::Text, Qt::black);
+  std::vector<QRgb> colours;
+  for (std::size_t plan = 0; plan < 6; ++plan) {
+    colours.push_back(ui::PlanPen(plan, ui::LookFor(paper)).color().rgb());
+  }
+  return colours;
+}
+
+bool HasColourNear(const QImage& image, QRgb wanted) {
+  const QColor target(wanted);
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor seen(line[x]);
+      if (std::abs(seen.red() - target.red()) + std::abs(seen.green() - target.green()) +
+              std::abs(seen.blue() - target.blue()) < 24) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Sets the largest file the process may write, so that a write beyond it
+// fails as it does on a full disk; the old limit comes back on destruction.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  rlimit old_{};
+};
+
+}  // namespace
+
+class PrintTest : public WindowTest {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ui::UseComparisonMaker(&MakeComparison);
+    QVERIFY(ShowMainWindow());
+    QVERIFY(folder_.isValid());
+  }
+
+  // Each test starts from the worked example with the comparison showing.
+  void init() {
+    ResetMainWindow();
+    TypeTheWorkedExample();
+    QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+    QVERIFY(Comparison() != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+  }
+
+  void buttonsAreThere() {
+    QVERIFY(ComparisonButton("인쇄…") != nullptr);
+    QVERIFY(ComparisonButton("PDF로 저장…") != nullptr);
+  }
+
+  void pdfReadsAsTheEstimate() {
+    const QString pdf = folder_.filePath(QStringLiteral("worked.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const auto& pieces : kWorkedLines) {
+      QStringList line;
+      for (std::string_view piece : pieces) line << Utf8(piece);
+      QVERIFY2(HasLine(text, line), qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
+    }
+  }
+
+  // With VAT chosen in the window the page shows the figures with it and says so.
+  void followsTheWindowsVat() {
+    auto* vatBox = Comparison()->findChild<QCheckBox*>("VatBox");
+    QTest::mouseClick(vatBox, Qt::LeftButton);
+    QVERIFY(vatBox->isChecked());
+    const QString pdf = folder_.filePath(QStringLiteral("vat.pdf"));
+    const bool saved = Comparison()->SaveEstimatePdf(pdf);
+    QTest::mouseClick(vatBox, Qt::LeftButton);
+    QVERIFY(saved);
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QStringList& line : {Utf8List({"부가세 10% 포함"}),
+                                    Utf8List({"[데이터 중심] Data 라이트", "16,500.00원", "12,870.00원",
+                                              "6,600.00원", "35,970.00원", "선택"})}) {
+      QVERIFY2(HasLine(text, line), qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
+    }
+    QVERIFY2(!text.contains(Utf8("부가세 별도")), qPrintable(text));
+  }
+
+  void pdfIsOneA4PageWithFontsEmbedded() {
+    const QString pdf = folder_.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("595 x 842 pts")), qPrintable(info));
+    // Below the two header lines, one line per font; "emb" is the fifth column from the end.
+    const QStringList fonts = Poppler(QStringLiteral("pdffonts"), {pdf}).split(
+        u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(fonts.size() > 2, qPrintable(fonts.join(u'\n')));
+    for (const QString& line : fonts.mid(2)) {
+      const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+      QCOMPARE(columns.at(columns.size() - 5), QStringLiteral("yes"));
+    }
+  }
+
+  // The chart is drawn on the page: its lines show in their colours.
+  void chartLinesShowInTheirColours() {
+    const QString pdf = folder_.filePath(QStringLiteral("chart.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString prefix = folder_.filePath(QStringLiteral("chart"));
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                         QStringLiteral("100"), QStringLiteral("-singlefile"),
+                                         pdf, prefix});
+    const QImage page = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!page.isNull());
+    for (QRgb colour : LineColoursOnPaper()) {
+      QVERIFY2(HasColourNear(page, colour), qPrintable(QColor(colour).name()));
+    }
+  }
+
+  void failureNamesPathAndReason_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    const QString folderPath = folder_.filePath(QStringLiteral("a folder.pdf"));
+    QDir().mkpath(folderPath);
+    QTest::newRow("path is a folder") << folderPath << Utf8("같은 이름의 폴더가 있습니다.");
+    QTest::newRow("no such folder") << folder_.filePath(QStringLiteral("gone/estimate.pdf"))
+                                    << Utf8("폴더가 없습니다.");
+  }
+
+  void failureNamesPathAndReason() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    const QStringList before = FilesIn(folder_.path());
+    QVERIFY(!Comparison()->SaveEstimatePdf(path));
+    QCOMPARE(Boxes().Take(),
+             QStringList{QStringLiteral("warning ") + Utf8("오류: PDF를 저장하지 못했습니다.\n") +
+                         path + u'\n' + reason});
+    QCOMPARE(FilesIn(folder_.path()), before);
+  }
+
+  // A folder this process cannot write in: made so, or, for a user whom
+  // permissions do not stop, one of the kernel's.
+  void unwritableFolderSaysSoAndLeavesNothing() {
+    QTemporaryDir locked;
+    QVERIFY(QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const QString folder = access(qPrintable(locked.path()), W_OK) == 0 ? QStringLiteral("/sys")
+                                                                        : locked.path();
+    const QString path = QDir(folder).filePath(QStringLiteral("estimate.pdf"));
+    QVERIFY(!Comparison()->SaveEstimatePdf(path));
+    const QStringList boxes = Boxes().Take();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("warning ") + Utf8("오류: PDF를 저장하지 못했습니다.\n") +
+                                 path + u'\n' + Utf8("폴더에 파일을 만들 수 없습니다 (")),
+             qPrintable(boxes[0]));
+    QVERIFY(!QFile::exists(path));
+    QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(FilesIn(locked.path()), QStringList());
+  }
+
+  // A write that fails part-way, as on a full disk, leaves the file that was
+  // there as it was, and no temporary file beside it.
+  void failedWriteKeepsTheOldFile() {
+    QTemporaryDir target;
+    const QString path = target.filePath(QStringLiteral("estimate.pdf"));
+    const QByteArray old = QByteArrayLiteral("the estimate saved before");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    bool saved = true;
+    {
+      const FileSizeLimit limit(4096);
+      saved = Comparison()->SaveEstimatePdf(path);
+    }
+    QVERIFY(!saved);
+    const QStringList boxes = Boxes().Take();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(Utf8("파일을 끝까지 쓰지 못했습니다.")), qPrintable(boxes[0]));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(FilesIn(target.path()), QStringList{QStringLiteral("estimate.pdf")});
+  }
+
+  void ctrlPOpensPreviewOfOnePage_data() {
+    QTest::addColumn<bool>("fromMain");
+    QTest::newRow("main window") << true;
+    QTest::newRow("comparison window") << false;
+  }
+
+  void ctrlPOpensPreviewOfOnePage() {
+    QFETCH(bool, fromMain);
+    QWidget* window = fromMain ? static_cast<QWidget*>(Form1) : Comparison();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    QVERIFY(preview != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    auto* pages = preview->findChild<QPrintPreviewWidget*>();
+    QVERIFY(pages != nullptr);
+    QTRY_COMPARE(pages->pageCount(), 1);
+    QCOMPARE(preview->parentWidget(), Comparison());
+    preview->close();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  void mainWindowDescribesTheShortcut() {
+    QVERIFY(Form1->accessibleDescription().contains(QStringLiteral("Ctrl+P")));
+  }
+
+  // Here no printer is set up: 인쇄… says so at once.
+  void printWithoutPrinterSaysSo() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is set up here");
+    // A print dialog in place of the box would wait for a person: it is turned down.
+    QTimer turnDown;
+    turnDown.setSingleShot(true);
+    connect(&turnDown, &QTimer::timeout, [] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog != nullptr && qobject_cast<QMessageBox*>(dialog) == nullptr) dialog->reject();
+    });
+    turnDown.start(3000);
+    QTest::mouseClick(ComparisonButton("인쇄…"), Qt::LeftButton);
+    QCOMPARE(Boxes().Take(), QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
+                                         Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
+                                              "\"PDF로 저장…\"으로 저장하세요.")});
+  }
+
+  // An entry that is not a number: the page says so where the figures would be.
+  void entryNotANumberSaysSo() {
+    Retype(Field("Edit4"), QStringLiteral("20OOO"));
+    const QString pdf = folder_.filePath(QStringLiteral("bad-entry.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(Utf8("데이터 사용량에 숫자만 입력하세요")), qPrintable(text));
+    QVERIFY2(text.contains(Utf8("데이터 사용량: 20OOO 패킷")), qPrintable(text));
+    QVERIFY2(text.contains(Utf8("15,000.00원")), qPrintable(text));  // the detail up to the amount
+    QVERIFY2(!text.contains(Utf8("32,700.00원")), qPrintable(text));
+  }
+
+  void noPlanChosenSaysSo() {
+    ResetMainWindow();
+    TypeTheWorkedEntries();
+    const QString pdf = folder_.filePath(QStringLiteral("no-plan.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(Utf8("요금제 미선택")), qPrintable(text));
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+UI_TEST_MAIN(PrintTest)
+#include "print_test.moc"
