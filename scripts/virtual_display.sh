@@ -13,7 +13,7 @@ start_virtual_display() {
   mkfifo "$ready"
   # -noreset: by default the server resets whenever its last client leaves,
   # and refuses the next one while it does.
-  Xvfb -displayfd 3 -noreset -screen 0 1920x1200x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 2560x1600x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   trap stop_virtual_display EXIT
   local number=""

@@ -43,19 +43,29 @@ QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
   pane->setObjectName("Working");
   pane->setReadOnly(true);
   pane->setAccessibleName(FromUtf8(engine::kWorkingPaneName));
+  // A few lines at a time, scrolled: the chart below needs the height more.
   pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 6);
+  pane->setMaximumHeight(pane->fontMetrics().lineSpacing() * 8);
   return pane;
 }
 
-QTableWidgetItem* Cell(const std::string& text, bool bold, bool figure) {
-  auto* item = new QTableWidgetItem(FromUtf8(text));
-  item->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-  if (bold) {
+// Writes `text` into the table's cell, made on first use; a cell that is
+// already there is rewritten in place, which costs a keystroke far less than
+// a new item.
+void SetCell(QTableWidget& table, int row, int column, const std::string& text, bool bold,
+             bool figure) {
+  QTableWidgetItem* item = table.item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    item->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    table.setItem(row, column, item);
+  }
+  item->setText(FromUtf8(text));
+  if (item->font().bold() != bold) {
     QFont font = item->font();
-    font.setBold(true);
+    font.setBold(bold);
     item->setFont(font);
   }
-  return item;
 }
 
 // 인쇄… and PDF로 저장…, at the window's bottom right.
@@ -100,8 +110,8 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*th
   layout->addWidget(Table);
   layout->addLayout(choices);
   layout->addWidget(Summary);
-  layout->addWidget(Working, 1);
-  layout->addWidget(Chart, 2);
+  layout->addWidget(Working);
+  layout->addWidget(Chart, 1);
   auto* rangesRow = new QHBoxLayout;
   rangesRow->addWidget(Ranges, 1);
   rangesRow->addWidget(fitAll, 0, Qt::AlignTop);
@@ -169,16 +179,17 @@ int TForm3::OpeningRow() const {
 }
 
 void TForm3::ShowWorking(int row) {
+  QString working;
   if (!comparison_.problem.empty()) {
-    Working->setPlainText(FromUtf8(comparison_.problem));
+    working = FromUtf8(comparison_.problem);
   } else if (row >= 0 && row < static_cast<int>(comparison_.plans.size())) {
     const engine::ComparedPlan& plan = comparison_.plans[static_cast<std::size_t>(row)];
-    Working->setPlainText(FromUtf8(
+    working = FromUtf8(
         engine::PlanWorking(engine::PlanTable[static_cast<std::size_t>(plan.listRow)].rates,
-                            comparison_.usage, input_.separators, comparison_.vat)));
-  } else {
-    Working->clear();
+                            comparison_.usage, input_.separators, comparison_.vat));
   }
+  // Laying the pane out again is a good part of a keystroke; often its text stays.
+  if (working != Working->toPlainText()) Working->setPlainText(working);
 }
 
 void TForm3::ShowRows(const std::vector<engine::ComparedPlan>& plans) {
@@ -187,8 +198,8 @@ void TForm3::ShowRows(const std::vector<engine::ComparedPlan>& plans) {
     const engine::ComparedPlan& plan = plans[static_cast<std::size_t>(row)];
     for (int column = 0; column < Table->columnCount(); ++column) {
       const bool figure = column > 0 && column + 1 < Table->columnCount();
-      Table->setItem(row, column,
-                     Cell(plan.cells[static_cast<std::size_t>(column)], plan.cheapest, figure));
+      SetCell(*Table, row, column, plan.cells[static_cast<std::size_t>(column)], plan.cheapest,
+              figure);
     }
     Table->item(row, 0)->setData(kListRowRole, plan.listRow);
   }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr FormSpec kForm3{
     .caption = "요금제 비교",
-    .size = {760, 600},
+    .size = {760, 720},
     .border = FormBorder::Sizeable,
     .flags = Qt::Window,
     .rows = {},
