@@ -8,9 +8,17 @@ namespace engine {
 namespace {
 
 constexpr double kStepsAlong = 5;
-// A side this close to a tick, relative to the step, is on it: in doubles
-// 0.6 / 0.2 is a hair below 3.
+// A side this close to a tick, relative to its own count of steps, is on it:
+// in doubles 0.6 / 0.2 is a hair below 3. Relative to the count, not to the
+// step, so that a side far smaller than the step (1 beside −1e13) still gets
+// a tick past it.
 constexpr double kOnTick = 1e-9;
+
+// `steps` (a side divided by the step) with the doubles' rounding taken off
+// in the direction `towards` (+1 or −1).
+double Nudged(double steps, double towards) {
+  return steps + towards * kOnTick * std::abs(steps);
+}
 
 }  // namespace
 
@@ -27,8 +35,8 @@ AxisScale AxisCovering(double low, double high) {
   // Each side divided first, so that the width itself cannot overflow.
   const double width = high / kStepsAlong - low / kStepsAlong;
   scale.step = RoundFigureAtLeast(width > 0 ? width : 1 / kStepsAlong);
-  const double first = std::floor(low / scale.step + kOnTick);
-  const double last = std::max(std::ceil(high / scale.step - kOnTick), first + 1);
+  const double first = std::floor(Nudged(low / scale.step, +1));
+  const double last = std::max(std::ceil(Nudged(high / scale.step, -1)), first + 1);
   // Counted, not stepped: far from zero, first + 1 can round back to first.
   const int steps = static_cast<int>(last - first);
   for (int i = 0; i <= steps; ++i) {
