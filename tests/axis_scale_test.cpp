@@ -33,9 +33,9 @@ TEST(AxisCoveringTest, RoundStepsFromAtOrBelowLowToAtOrAboveHigh) {
        -60000, 40000},
       {"a negative amount", -10, 5, 5, {-10, -5, 0, 5}, -10, 5},
       {"nothing to cover", 0, 0, 0.2, {0, 0.2}, 0, 0.2},
-      // 1 is a tiny part of a 2e12 step, yet the axis must still reach it.
-      {"a side far smaller than the step", -1e13, 1, 2e12,
-       {-1e13, -8e12, -6e12, -4e12, -2e12, 0, 2e12}, -1e13, 2e12},
+      // 1 is a tiny part of a 2.5e12 step, yet the axis must still reach it.
+      {"a side far smaller than the step", -1e13, 1, 2.5e12,
+       {-1e13, -7.5e12, -5e12, -2.5e12, 0, 2.5e12}, -1e13, 2.5e12},
       // −2e308 and 2e308 are past the double range: no ticks there.
       {"the whole double range", -DBL_MAX, DBL_MAX, 1e308, {-1e308, 0, 1e308}, -DBL_MAX, DBL_MAX},
   };

@@ -8,16 +8,16 @@ namespace engine {
 namespace {
 
 constexpr double kStepsAlong = 5;
-// A side this close to a tick, relative to its own count of steps, is on it:
-// in doubles 0.6 / 0.2 is a hair below 3. Relative to the count, not to the
-// step, so that a side far smaller than the step (1 beside −1e13) still gets
-// a tick past it.
+// A side this close to a tick, in steps, is on it: in doubles 0.6 / 0.2 is a
+// hair below 3. A side less than a step from zero is given the same share of
+// its own size, so that one far smaller than the step (1 beside −1e13) still
+// gets a tick past it.
 constexpr double kOnTick = 1e-9;
 
 // `steps` (a side divided by the step) with the doubles' rounding taken off
 // in the direction `towards` (+1 or −1).
 double Nudged(double steps, double towards) {
-  return steps + towards * kOnTick * std::abs(steps);
+  return steps + towards * kOnTick * std::min(1.0, std::abs(steps));
 }
 
 }  // namespace
