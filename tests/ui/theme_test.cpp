@@ -58,6 +58,18 @@ QPalette OtherScheme(const QPalette& current) {
   return dark;
 }
 
+// Switches the application to the other scheme at run time, checks that the
+// main window follows it and that every text still reads, then switches back.
+void VerifyMainWindowReadsOnTheOtherScheme() {
+  const QPalette start = QApplication::palette();
+  QApplication::setPalette(OtherScheme(start));
+  QTRY_COMPARE(Form1->palette().color(QPalette::Window),
+               OtherScheme(start).color(QPalette::Window));
+  const QStringList poor = TextsThatReadPoorly(Form1);
+  QApplication::setPalette(start);
+  QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
+}
+
 QColor PixelAt(QWidget* control, QPoint at) {
   const QImage shot = control->grab().toImage();
   return shot.pixelColor((QPointF(at) * shot.devicePixelRatio()).toPoint());
@@ -133,13 +145,7 @@ class ThemeTest : public WindowTest {
     QVERIFY(Form1->Find<ui::AutoSizeLabel>("Label12")->IsDimmed());
     QVERIFY(Form1->Find<ui::AutoSizeLabel>("dtotallabel")->IsDimmed());
     VerifyTextsRead(Form1);
-    const QPalette start = QApplication::palette();
-    QApplication::setPalette(OtherScheme(start));
-    QTRY_COMPARE(Form1->palette().color(QPalette::Window),
-                 OtherScheme(start).color(QPalette::Window));
-    const QStringList poor = TextsThatReadPoorly(Form1);
-    QApplication::setPalette(start);
-    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
+    VerifyMainWindowReadsOnTheOtherScheme();
   }
 
   void aboutWindowFitsAndReads() {
@@ -222,13 +228,7 @@ class ThemeTest : public WindowTest {
   }
 
   void aSchemeSetAtRunTimeIsFollowed() {
-    const QPalette start = QApplication::palette();
-    QApplication::setPalette(OtherScheme(start));
-    QTRY_COMPARE(Form1->palette().color(QPalette::Window),
-                 OtherScheme(start).color(QPalette::Window));
-    const QStringList poor = TextsThatReadPoorly(Form1);
-    QApplication::setPalette(start);
-    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
+    VerifyMainWindowReadsOnTheOtherScheme();
   }
 
   // The comparison's chart is drawn on the scheme: its background is the
