@@ -22,8 +22,8 @@
 namespace {
 
 const std::vector<double>& Amounts() {
-  static const std::vector<double> amounts{32700, 7535.5, 0.125, 1000.005, 921.6,
-                                           1234567.891, 42108, 6840, 11700, 0.45};
+  static const std::vector<double> amounts{32700,       7535.5, 0.125, 1000.005, 921.6,
+                                           1234567.891, 42108,  6840,  11700,    0.45};
   return amounts;
 }
 
@@ -71,7 +71,7 @@ BENCHMARK(ToCharsDigitsOnly);
 
 const std::vector<std::string>& Texts() {
   static const std::vector<std::string> texts{"20000", "1.5", "  30 ", "1e2",  "0.3",
-                                              "15000", "42",  "2048", "7.25", "123456"};
+                                              "15000", "42",  "2048",  "7.25", "123456"};
   return texts;
 }
 

@@ -15,10 +15,10 @@
 #include "engine/calculation_outcome.h"
 #include "engine/fee_detail.h"
 #include "engine/fee_working.h"
-#include "engine/vat.h"
 #include "engine/plan_comparison.h"
 #include "engine/rate_plan.h"
 #include "engine/texts.h"
+#include "engine/vat.h"
 #include "fuzz_check.h"
 #include "recording_window.h"
 
@@ -110,11 +110,11 @@ void CheckOutcomeAgrees(const engine::CalculationOutcome& outcome, const Recordi
           engine::FeeWorking(label, outcome.plan, outcome.usage, window.separators, vat);
       if (!figure) continue;
       // The call units and packets name their figure in a note after the sum.
-      const bool money = label != engine::ValueLabel::ddosulabel &&
-                         label != engine::ValueLabel::dpacketlabel;
-      FUZZ_CHECK(money ? SomeLineEndsWith(working, *figure)
-                       : working.find(*figure) != std::string::npos,
-                 "'%s' does not show '%s'", working.c_str(), figure->c_str());
+      const bool money =
+          label != engine::ValueLabel::ddosulabel && label != engine::ValueLabel::dpacketlabel;
+      FUZZ_CHECK(
+          money ? SomeLineEndsWith(working, *figure) : working.find(*figure) != std::string::npos,
+          "'%s' does not show '%s'", working.c_str(), figure->c_str());
     }
   }
 }
@@ -153,17 +153,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto equals = line.find('=');
     const std::string_view label = std::string_view(line).substr(0, equals);
-    FUZZ_CHECK(written < kDetailOrder.size() && label == kDetailOrder[written],
-               "'%s' out of order", line.c_str());
-    FUZZ_CHECK(std::regex_match(line.substr(equals + 1), kWritten.at(label)),
-               "'%s' is not in its pattern",
+    FUZZ_CHECK(written < kDetailOrder.size() && label == kDetailOrder[written], "'%s' out of order",
                line.c_str());
+    FUZZ_CHECK(std::regex_match(line.substr(equals + 1), kWritten.at(label)),
+               "'%s' is not in its pattern", line.c_str());
     ++written;
   }
   const bool completed = written == kDetailOrder.size();
-  FUZZ_CHECK(completed || overflowed ||
-                 (!window.log.empty() && window.log.back().starts_with("warning ")),
-             "stopped after %zu labels with neither warning nor error", written);
+  FUZZ_CHECK(
+      completed || overflowed || (!window.log.empty() && window.log.back().starts_with("warning ")),
+      "stopped after %zu labels with neither warning nor error", written);
   CheckOutcomeAgrees(outcome, window);
   CheckComparisonAgrees(window, completed, overflowed);
   return 0;

@@ -53,10 +53,10 @@ void CheckRendering(std::string_view pattern, double value, const engine::Separa
   const std::string shown = engine::FormatNumber(pattern, value, separators);
   const std::string number = NumberPart(shown, separators);
   const bool scientific = number.find('E') != std::string::npos;
-  FUZZ_CHECK(shown.empty() || shown[0] != '-' ||
-                 number.find_first_of("123456789") != std::string::npos,
-             "a minus sign on zero: '%s' for %a in '%s'", shown.c_str(), value,
-             std::string(pattern).c_str());
+  FUZZ_CHECK(
+      shown.empty() || shown[0] != '-' || number.find_first_of("123456789") != std::string::npos,
+      "a minus sign on zero: '%s' for %a in '%s'", shown.c_str(), value,
+      std::string(pattern).c_str());
   if (isDisplayPattern && !scientific) {
     const std::string unit(pattern.substr(pattern.find_last_of("0") + 1));
     FUZZ_CHECK(shown.size() >= unit.size() && shown.ends_with(unit), "'%s' lost its unit",
@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::isfinite(value)) return 0;
   const engine::Separators separators =
       input.Byte() & 1 ? engine::Separators{".", ","} : engine::Separators{"\xE2\x80\xAF", "."};
-  for (std::string_view pattern : kDisplayPatterns) CheckRendering(pattern, value, separators, true);
+  for (std::string_view pattern : kDisplayPatterns)
+    CheckRendering(pattern, value, separators, true);
   CheckRendering(RandomPattern(input), value, separators, false);
   return 0;
 }

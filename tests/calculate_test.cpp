@@ -33,7 +33,7 @@ using Log = std::vector<std::string>;
 
 Log Detail(std::string basic, std::string dosu, std::string voice, std::string packets,
            std::string data, std::string total) {
-  return {"dbasiclabel=" + basic,   "ddosulabel=" + dosu,  "dvoicelabel=" + voice,
+  return {"dbasiclabel=" + basic,    "ddosulabel=" + dosu, "dvoicelabel=" + voice,
           "dpacketlabel=" + packets, "ddatalabel=" + data, "Label12=" + total,
           "dtotallabel=" + total};
 }
@@ -66,8 +66,7 @@ TEST_F(CalculateTest, WritesTheFeeDetailInOrder) {
       {"negative entries flow through", 1, "-1", "0", "0", "-5", DataUnit::Packets,
        Detail("15,000.00원", "-3,600 도수", "-23,400.00원", "-5 패킷", "0원", "-8,400.00원")},
       {"spaces around numbers", 5, " 1 ", "00", "00", " 16000 ", DataUnit::Packets,
-       Detail("22,000.00원", "3,600 도수", "6,840.00원", "16,000 패킷", "750.00원",
-              "29,590.00원")},
+       Detail("22,000.00원", "3,600 도수", "6,840.00원", "16,000 패킷", "750.00원", "29,590.00원")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,8 +85,12 @@ TEST_F(CalculateTest, NoPlanWarnsAndWritesNothing) {
 
 TEST_F(CalculateTest, BadTalkTimeWarnsAfterTheBasicCharge) {
   Choose(1);
-  for (auto [h, m, s] : {std::tuple{"", "0", "0"}, {"0", "", "0"}, {"0", "0", ""},
-                         {"1,000", "0", "0"}, {"0", "abc", "0"}, {"0", "0", " "}}) {
+  for (auto [h, m, s] : {std::tuple{"", "0", "0"},
+                         {"0", "", "0"},
+                         {"0", "0", ""},
+                         {"1,000", "0", "0"},
+                         {"0", "abc", "0"},
+                         {"0", "0", " "}}) {
     SCOPED_TRACE(std::string(h) + "|" + m + "|" + s);
     window.Enter(h, m, s, "0");
     EXPECT_EQ(Run(), (Log{"dbasiclabel=15,000.00원", kBadTalkTime}));
@@ -99,8 +102,8 @@ TEST_F(CalculateTest, BadDataAmountWarnsAfterTheVoiceCharge) {
   for (const char* amount : {"", "1 MB", "1e400", "1.5.2"}) {
     SCOPED_TRACE(amount);
     window.Enter("0", "1", "0", amount);
-    EXPECT_EQ(Run(), (Log{"dbasiclabel=15,000.00원", "ddosulabel=60 도수",
-                          "dvoicelabel=390.00원", kBadDataAmount}));
+    EXPECT_EQ(Run(), (Log{"dbasiclabel=15,000.00원", "ddosulabel=60 도수", "dvoicelabel=390.00원",
+                          kBadDataAmount}));
   }
 }
 
@@ -113,9 +116,13 @@ TEST_F(CalculateTest, OverflowEndsAtTheStepThatOverflowed) {
   };
   const OverflowCase cases[] = {
       {"1e308", "0", DataUnit::Packets, {"dbasiclabel=15,000.00원"}},
-      {"0", "1e308", DataUnit::Megabytes,
+      {"0",
+       "1e308",
+       DataUnit::Megabytes,
        {"dbasiclabel=15,000.00원", "ddosulabel=0 도수", "dvoicelabel=0.00원"}},
-      {"0", "1.7e308", DataUnit::Kilobytes,
+      {"0",
+       "1.7e308",
+       DataUnit::Kilobytes,
        {"dbasiclabel=15,000.00원", "ddosulabel=0 도수", "dvoicelabel=0.00원"}},
   };
   for (const auto& c : cases) {

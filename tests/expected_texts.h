@@ -23,11 +23,11 @@ inline constexpr Warning kOverflow{"pdafee.example.com", "Floating point overflo
 inline constexpr std::array<std::string_view, 4> kSummaryLabels{"basiclabel", "packetlabel",
                                                                 "voicelabel", "freelabel"};
 inline constexpr std::array<std::string_view, 7> kDetailLabels{
-    "dbasiclabel", "ddosulabel", "dvoicelabel", "dpacketlabel", "ddatalabel", "Label12",
-    "dtotallabel"};
+    "dbasiclabel", "ddosulabel", "dvoicelabel", "dpacketlabel",
+    "ddatalabel",  "Label12",    "dtotallabel"};
 
 inline constexpr std::array<std::string_view, 4> kInitialSummary{"0원", "0원", "0원", "0 패킷"};
-inline constexpr std::array<std::string_view, 7> kInitialDetail{"0원",  "0 도수", "0원", "0 패킷",
+inline constexpr std::array<std::string_view, 7> kInitialDetail{"0원", "0 도수", "0원", "0 패킷",
                                                                 "0원", "0 원",   "0원"};
 
 // The texts of each value label, as regular expressions: `written`, what
@@ -43,9 +43,11 @@ struct LabelShape {
 #define PDAFEE_WHOLE R"(-?\d{1,3}(,\d{3})*)"
 #define PDAFEE_CENTS PDAFEE_WHOLE R"(\.\d\d)"
 #define PDAFEE_SCIENTIFIC R"(-?\d(\.\d+)?E\d+)"
-#define PDAFEE_SHAPE(label, written, first)         \
-  {label, "^(" written "|" PDAFEE_SCIENTIFIC ")$", \
-   "^(" written "|" PDAFEE_SCIENTIFIC "|" first ")$"}
+#define PDAFEE_SHAPE(label, written, first)               \
+  {                                                       \
+    label, "^(" written "|" PDAFEE_SCIENTIFIC ")$",       \
+        "^(" written "|" PDAFEE_SCIENTIFIC "|" first ")$" \
+  }
 inline constexpr std::array<LabelShape, 11> kLabelShapes{{
     PDAFEE_SHAPE("basiclabel", PDAFEE_WHOLE "원", "0원"),
     PDAFEE_SHAPE("packetlabel", PDAFEE_CENTS "원", "0원"),

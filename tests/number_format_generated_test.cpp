@@ -63,8 +63,7 @@ void RoundDigits(ExactDecimal& d, int keep, bool tiesToEven) {
   const std::string dropped = d.digits.substr(keep);
   const bool tie = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string::npos;
   const bool lastOdd = keep > 0 && (d.digits[keep - 1] - '0') % 2 == 1;
-  bool up = dropped[0] > '5' || (dropped[0] == '5' && !tie) ||
-            (tie && (!tiesToEven || lastOdd));
+  bool up = dropped[0] > '5' || (dropped[0] == '5' && !tie) || (tie && (!tiesToEven || lastOdd));
   d.digits.resize(keep);
   for (int i = keep - 1; up && i >= 0; --i) {
     if (d.digits[i] == '9') {
@@ -114,8 +113,8 @@ std::string Reference(double value, int decimals, const std::string& unit) {
   if (integer.empty()) integer = "0";
   const bool zero = integer.find_first_not_of('0') == std::string::npos &&
                     fraction.find_first_not_of('0') == std::string::npos;
-  return (negative && !zero ? "-" : "") + Grouped(integer) +
-         (decimals ? "." + fraction : "") + unit;
+  return (negative && !zero ? "-" : "") + Grouped(integer) + (decimals ? "." + fraction : "") +
+         unit;
 }
 
 std::vector<double> GeneratedValues() {
@@ -123,8 +122,8 @@ std::vector<double> GeneratedValues() {
   std::vector<double> values;
   std::uniform_real_distribution<double> magnitude(-12, 22);
   for (int i = 0; i < 20000; ++i) {
-    const double v = std::pow(10.0, magnitude(random)) *
-                     (1 + (random() % 1000000) / 1e6) * (random() % 2 ? -1 : 1);
+    const double v = std::pow(10.0, magnitude(random)) * (1 + (random() % 1000000) / 1e6) *
+                     (random() % 2 ? -1 : 1);
     values.push_back(v);
   }
   // Values at and beside halves of the second decimal.

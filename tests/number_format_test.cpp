@@ -25,14 +25,35 @@ struct Reading {
 
 TEST(ReadNumber, AcceptsTheNumberShape) {
   const Reading cases[] = {
-      {"12", 12},          {"  12  ", 12},    {"-3", -3},        {"+3", 3},
-      {"1e3", 1000},       {"1E3", 1000},     {"1e+3", 1000},    {"25e-1", 2.5},
-      {".", 0},            {"5.", 5},         {".5", 0.5},       {"-.5", -0.5},
-      {"1e", 1},           {"1e-", 1},        {"  .e5 ", 0},     {"007", 7},
-      {"0.1", 0.1},        {"1.2", 1.2},      {"1e2", 100},      {"000.000", 0},
+      {"12", 12},
+      {"  12  ", 12},
+      {"-3", -3},
+      {"+3", 3},
+      {"1e3", 1000},
+      {"1E3", 1000},
+      {"1e+3", 1000},
+      {"25e-1", 2.5},
+      {".", 0},
+      {"5.", 5},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"1e", 1},
+      {"1e-", 1},
+      {"  .e5 ", 0},
+      {"007", 7},
+      {"0.1", 0.1},
+      {"1.2", 1.2},
+      {"1e2", 100},
+      {"000.000", 0},
       {"123456789012345678901234567890", 123456789012345678901234567890.0},
-      {"1e-400", 0},       {"1e308", 1e308},  {"4.9e-324", 4.9e-324},
-      {"179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368", 1.7976931348623157e308},
+      {"1e-400", 0},
+      {"1e308", 1e308},
+      {"4.9e-324", 4.9e-324},
+      {"1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586"
+       "3276687817154045895351438246423432132688946418276846754670353751698604991057655128207624549"
+       "0090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738"
+       "177180919299881250404026184124858368",
+       1.7976931348623157e308},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -43,9 +64,9 @@ TEST(ReadNumber, AcceptsTheNumberShape) {
 }
 
 TEST(ReadNumber, RefusesWhatIsNotANumber) {
-  for (const char* text : {"", " ", "   ", "-", "+", "abc", "1,000", "1.5.2", "1 2", "10분",
-                           "\t12", "12\t", "--1", "+-1", "e5", "1e5.5", "1e 5", "0x10", "inf",
-                           "nan", "１２", "1e309", "-1e309", "2e308"}) {
+  for (const char* text : {"",     " ",    "   ",  "-",    "+",    "abc",   "1,000",  "1.5.2",
+                           "1 2",  "10분", "\t12", "12\t", "--1",  "+-1",   "e5",     "1e5.5",
+                           "1e 5", "0x10", "inf",  "nan",  "１２", "1e309", "-1e309", "2e308"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ReadNumber(text, kDefault).has_value());
   }
@@ -72,11 +93,17 @@ TEST(ReadNumber, HugeTextsAreBoundedWork) {
 TEST(ReadNumber, UsesTheLocaleDecimalSeparatorOnly) {
   EXPECT_EQ(ReadNumber("1,5", kCommaDecimal), 1.5);
   EXPECT_FALSE(ReadNumber("1.5", kCommaDecimal).has_value());
-  EXPECT_EQ(ReadNumber("2\xC2\xB7" "25", kMadeUp), 2.25);
+  EXPECT_EQ(ReadNumber("2\xC2\xB7"
+                       "25",
+                       kMadeUp),
+            2.25);
   EXPECT_FALSE(ReadNumber("2.25", kMadeUp).has_value());
   EXPECT_FALSE(ReadNumber("1~000", kMadeUp).has_value());
   // Half of a multi-byte separator is no separator.
-  EXPECT_FALSE(ReadNumber("2\xC2" "25", kMadeUp).has_value());
+  EXPECT_FALSE(ReadNumber("2\xC2"
+                          "25",
+                          kMadeUp)
+                   .has_value());
 }
 
 struct Rendering {
@@ -149,11 +176,15 @@ TEST(FormatNumber, RendersTheDisplayPatterns) {
 
 TEST(FormatNumber, UsesTheLocaleSeparators) {
   EXPECT_EQ(FormatNumber("#,##0.00원", 15000, kCommaDecimal), "15.000,00원");
-  EXPECT_EQ(FormatNumber("#,##0.00원", 1234567.891, kMadeUp), "1~234~567\xC2\xB7" "89원");
+  EXPECT_EQ(FormatNumber("#,##0.00원", 1234567.891, kMadeUp),
+            "1~234~567\xC2\xB7"
+            "89원");
   EXPECT_EQ(FormatNumber("#,##0.00원", -1.5e20, kCommaDecimal), "-1,5E20");
   const Separators narrowSpace{"\xE2\x80\xAF", ","};
   EXPECT_EQ(FormatNumber("#,##0 패킷", 1234567, narrowSpace),
-            "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567 패킷");
+            "1\xE2\x80\xAF"
+            "234\xE2\x80\xAF"
+            "567 패킷");
 }
 
 TEST(LocaleSeparators, FallsBackWhereTheLocaleGivesNone) {
@@ -161,8 +192,10 @@ TEST(LocaleSeparators, FallsBackWhereTheLocaleGivesNone) {
   const std::string restore = saved ? saved : "";
   setenv("LC_ALL", "C", 1);
   const auto separators = engine::LocaleSeparators();
-  if (saved) setenv("LC_ALL", restore.c_str(), 1);
-  else unsetenv("LC_ALL");
+  if (saved)
+    setenv("LC_ALL", restore.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
   EXPECT_EQ(separators.thousands, ",");  // the C locale has no thousands separator
   EXPECT_EQ(separators.decimal, ".");
 

@@ -73,7 +73,11 @@ TEST(TotalLineCornersTest, StartKinkAndEnd) {
     std::vector<ChartPoint> corners;
   };
   const LineCase cases[] = {
-      {"flat to the free packets", 1, {}, 0, 100000,
+      {"flat to the free packets",
+       1,
+       {},
+       0,
+       100000,
        {{0, 15000}, {15000, 15000}, {100000, 117000}}},
       {"no free packets", 0, {}, 0, 100000, {{0, 7500}, {100000, 157500}}},
       {"free packets past the end", 6, {}, 0, 50000, {{0, 42000}, {50000, 42000}}},
@@ -81,7 +85,11 @@ TEST(TotalLineCornersTest, StartKinkAndEnd) {
       {"from below zero", 0, {}, -2000, 10000, {{-2000, 7500}, {0, 7500}, {10000, 22500}}},
       // 360 call units at 65원; 15,000 packets are 7.32421875 MB; at 50 MB
       // (102,400 − 15,000) × 1.2 is charged.
-      {"an hour of talk in MB", 1, {1, 0, 0, 3, DataUnit::Megabytes}, 0, 50,
+      {"an hour of talk in MB",
+       1,
+       {1, 0, 0, 3, DataUnit::Megabytes},
+       0,
+       50,
        {{0, 38400}, {7.32421875, 38400}, {50, 143280}}},
       {"a voice charge that overflows", 0, {2e304, 0, 0, 0}, 0, 100000, {}},
   };

@@ -18,7 +18,8 @@ using Cells = std::array<std::string, 6>;
 class PlanComparisonTest : public ::testing::Test {
  protected:
   PlanComparison Compare(std::string hours, std::string minutes, std::string seconds,
-                         std::string amount, DataUnit unit = DataUnit::Packets, TRatePlan chosen = {}) {
+                         std::string amount, DataUnit unit = DataUnit::Packets,
+                         TRatePlan chosen = {}) {
     window.Enter(hours, minutes, seconds, amount, unit);
     return engine::ComparePlans({engine::Typed(window), chosen, window.separators});
   }
@@ -33,8 +34,8 @@ class PlanComparisonTest : public ::testing::Test {
 
 TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
   // 180 call units and 20,000 packets; Data 슬림형 chosen.
-  const PlanComparison comparison = Compare("0", "30", "0", "20000", DataUnit::Packets,
-                                            PlanTable[0].rates);
+  const PlanComparison comparison =
+      Compare("0", "30", "0", "20000", DataUnit::Packets, PlanTable[0].rates);
   ASSERT_EQ(comparison.plans.size(), 6u);
   const int rows[] = {0, 1, 2, 4, 5, 6};
   for (std::size_t i = 0; i < 6; ++i) {
@@ -43,15 +44,15 @@ TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
               i < 3 ? engine::PlanGroup::Data : engine::PlanGroup::DataAndVoice);
   }
   const std::vector<Cells> expected = {
-      {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원", "선택"},
+      {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원",
+       "선택"},
       {"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", ""},
       {"[데이터 중심] Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원", ""},
       {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원",
        "40,200.00원", ""},
       {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원",
        "29,170.00원", "최저"},
-      {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원",
-       ""},
+      {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원", ""},
   };
   EXPECT_EQ(CellsOf(comparison), expected);
   EXPECT_TRUE(comparison.plans[4].cheapest);
@@ -120,7 +121,8 @@ TEST_F(PlanComparisonTest, TheCheapestPlanOfEachRangeIsSaidInOneLine) {
        "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄"},
       {"the same in KB", "0", "40", "3072", DataUnit::Kilobytes,
        "0 ~ 3,816.67 KB: Data 라이트 플러스 (지금 사용량) · 3,816.67 ~ 14,860 KB: "
-       "Data 레귤러 플러스 · 14,860 ~ 20,813.33 KB: Data 레귤러 · 20,813.33 KB 이상: Data 프리미엄"},
+       "Data 레귤러 플러스 · 14,860 ~ 20,813.33 KB: Data 레귤러 · 20,813.33 KB 이상: Data "
+       "프리미엄"},
       {"the same in packets", "0", "40", "6144", DataUnit::Packets,
        "0 ~ 7,633.33 패킷: Data 라이트 플러스 (지금 사용량) · 7,633.33 ~ 29,720 패킷: "
        "Data 레귤러 플러스 · 29,720 ~ 41,626.67 패킷: Data 레귤러 · 41,626.67 패킷 이상: "
@@ -167,10 +169,11 @@ TEST_F(PlanComparisonTest, AmountsAndTotalsUseTheUsersSeparators) {
   EXPECT_EQ(comparison.chartDescription,
             "1·5 MB에서 가장 싼 요금제는 Data 슬림형입니다. 가장 싼 요금제는 0 MB부터 Data 슬림형, "
             "2·44 MB부터 Data 라이트, 10·17 MB부터 Data 레귤러, 27·67 MB부터 Data 프리미엄입니다.");
-  EXPECT_EQ(Compare("0", "40", "0", "0", DataUnit::Kilobytes).cheapestRanges,
-            "0 ~ 3\u202f816·67 KB: Data 라이트 플러스 (지금 사용량) · 3\u202f816·67 ~ 14\u202f860 KB: "
-            "Data 레귤러 플러스 · 14\u202f860 ~ 20\u202f813·33 KB: Data 레귤러 · "
-            "20\u202f813·33 KB 이상: Data 프리미엄");
+  EXPECT_EQ(
+      Compare("0", "40", "0", "0", DataUnit::Kilobytes).cheapestRanges,
+      "0 ~ 3\u202f816·67 KB: Data 라이트 플러스 (지금 사용량) · 3\u202f816·67 ~ 14\u202f860 KB: "
+      "Data 레귤러 플러스 · 14\u202f860 ~ 20\u202f813·33 KB: Data 레귤러 · "
+      "20\u202f813·33 KB 이상: Data 프리미엄");
 }
 
 // At 5,000 packets without talk Data 슬림형 (7,500 + 7,500) and Data 라이트
@@ -213,8 +216,8 @@ TEST_F(PlanComparisonTest, WithVatEveryMoneyFigureIncludesIt) {
   const PlanComparison with = engine::ComparePlans(
       {engine::Typed(window), PlanTable[1].rates, window.separators}, engine::Vat::Included);
   EXPECT_EQ(with.vat, engine::Vat::Included);
-  EXPECT_EQ(with.plans[1].cells,
-            (Cells{"[데이터 중심] Data 라이트", "16,500.00원", "12,870.00원", "6,600.00원", "35,970.00원", "선택"}));
+  EXPECT_EQ(with.plans[1].cells, (Cells{"[데이터 중심] Data 라이트", "16,500.00원", "12,870.00원",
+                                        "6,600.00원", "35,970.00원", "선택"}));
   EXPECT_EQ(with.plans[2].cells[3], "0원");  // nothing charged stays as the fee detail shows it
   EXPECT_EQ(with.plans[4].cells[5], "최저");
   EXPECT_EQ(with.summary,
@@ -269,24 +272,38 @@ TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
   };
   const OverflowCase cases[] = {
       // 1.2 and 1.5 a packet overflow; 0.75 and 0.45 do not.
-      {"the dearer packets", "0", "1.5e308", DataUnit::Packets,
+      {"the dearer packets",
+       "0",
+       "1.5e308",
+       DataUnit::Packets,
        {{"[데이터 중심] Data 슬림형", "7,500.00원", "0.00원", "—", "—", "선택"},
         {"[데이터 중심] Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
         {"[데이터 중심] Data 레귤러", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
         {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "0.00원", "—", "—", ""},
-        {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "0.00원", "1.125E308", "1.125E308", ""},
-        {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "0.00원", "6.75E307", "6.75E307", "최저"}},
+        {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "0.00원", "1.125E308",
+         "1.125E308", ""},
+        {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "0.00원", "6.75E307", "6.75E307",
+         "최저"}},
        "가장 싼 요금제는 Data 프리미엄 (6.75E307)입니다."},
       // 7.2e306 call units: 65원 a unit overflows, 18 to 20원 do not.
-      {"the dearer call units", "2e304", "0", DataUnit::Packets,
+      {"the dearer call units",
+       "2e304",
+       "0",
+       DataUnit::Packets,
        {{"[데이터 중심] Data 슬림형", "7,500.00원", "—", "—", "—", "선택"},
         {"[데이터 중심] Data 라이트", "15,000.00원", "—", "—", "—", ""},
         {"[데이터 중심] Data 레귤러", "22,000.00원", "—", "—", "—", ""},
-        {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "1.44E308", "0원", "1.44E308", ""},
-        {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "1.368E308", "0원", "1.368E308", ""},
-        {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "1.296E308", "0원", "1.296E308", "최저"}},
+        {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "1.44E308", "0원", "1.44E308",
+         ""},
+        {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "1.368E308", "0원", "1.368E308",
+         ""},
+        {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "1.296E308", "0원", "1.296E308",
+         "최저"}},
        "가장 싼 요금제는 Data 프리미엄 (1.296E308)입니다."},
-      {"packets of every plan", "0", "1e308", DataUnit::Megabytes,
+      {"packets of every plan",
+       "0",
+       "1e308",
+       DataUnit::Megabytes,
        {{"[데이터 중심] Data 슬림형", "7,500.00원", "0.00원", "—", "—", "선택"},
         {"[데이터 중심] Data 라이트", "15,000.00원", "0.00원", "—", "—", ""},
         {"[데이터 중심] Data 레귤러", "22,000.00원", "0.00원", "—", "—", ""},

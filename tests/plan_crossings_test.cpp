@@ -18,8 +18,8 @@ const std::vector<engine::TRatePlan> kPlans = [] {
   }
   return plans;
 }();
-const char* const kNames[] = {"슬림형", "라이트", "레귤러", "라이트 플러스", "레귤러 플러스",
-                              "프리미엄"};
+const char* const kNames[] = {"슬림형",        "라이트",        "레귤러",
+                              "라이트 플러스", "레귤러 플러스", "프리미엄"};
 
 std::vector<std::string> Names(const std::vector<std::size_t>& positions) {
   std::vector<std::string> names;
@@ -44,19 +44,26 @@ struct CrossingCase {
 // 프리미엄's 42,000 at 56,666⅔. A KB is two packets, an MB 2,048.
 TEST(PlanCrossingsTest, MatchesTheAmountsWorkedOutByHand) {
   const CrossingCase cases[] = {
-      {"no talk, packets", {0, 0, 0, 0, DataUnit::Packets},
-       {{5000, "슬림형", "라이트"}, {62500.0 / 3, "라이트", "레귤러"},
+      {"no talk, packets",
+       {0, 0, 0, 0, DataUnit::Packets},
+       {{5000, "슬림형", "라이트"},
+        {62500.0 / 3, "라이트", "레귤러"},
         {170000.0 / 3, "레귤러", "프리미엄"}}},
-      {"no talk, KB", {0, 0, 0, 0, DataUnit::Kilobytes},
-       {{2500, "슬림형", "라이트"}, {31250.0 / 3, "라이트", "레귤러"},
+      {"no talk, KB",
+       {0, 0, 0, 0, DataUnit::Kilobytes},
+       {{2500, "슬림형", "라이트"},
+        {31250.0 / 3, "라이트", "레귤러"},
         {85000.0 / 3, "레귤러", "프리미엄"}}},
-      {"no talk, MB", {0, 0, 0, 0, DataUnit::Megabytes},
-       {{5000.0 / 2048, "슬림형", "라이트"}, {62500.0 / 3 / 2048, "라이트", "레귤러"},
+      {"no talk, MB",
+       {0, 0, 0, 0, DataUnit::Megabytes},
+       {{5000.0 / 2048, "슬림형", "라이트"},
+        {62500.0 / 3 / 2048, "라이트", "레귤러"},
         {170000.0 / 3 / 2048, "레귤러", "프리미엄"}}},
       // 360 call units: 라이트 플러스 22,200 flat to 2,000 then 1.2 a packet
       // meets 레귤러 플러스's 28,840 at 2,000 + 6,640 / 1.2; that, rising 0.75
       // from 15,000, meets 프리미엄's 48,480 at 15,000 + 19,640 / 0.75.
-      {"an hour of talk", {1, 0, 0, 1e9, DataUnit::Packets},
+      {"an hour of talk",
+       {1, 0, 0, 1e9, DataUnit::Packets},
        {{22600.0 / 3, "라이트 플러스", "레귤러 플러스"},
         {123560.0 / 3, "레귤러 플러스", "프리미엄"}}},
       // 36,000 units: 프리미엄 (690,000, 80,000 free, 0.45) is cheapest from
@@ -65,8 +72,10 @@ TEST(PlanCrossingsTest, MatchesTheAmountsWorkedOutByHand) {
       // −1,000 units lower the data-centred plans most: 레귤러 (−43,000 to
       // 30,000 packets) meets 프리미엄 (24,000 to 80,000) only past both kinks,
       // where −43,000 + 0.75(a − 30,000) = 24,000 + 0.45(a − 80,000).
-      {"talk time below zero", {0, 0, -10000, 0, DataUnit::Packets},
-       {{5000, "슬림형", "라이트"}, {62500.0 / 3, "라이트", "레귤러"},
+      {"talk time below zero",
+       {0, 0, -10000, 0, DataUnit::Packets},
+       {{5000, "슬림형", "라이트"},
+        {62500.0 / 3, "라이트", "레귤러"},
         {535000.0 / 3, "레귤러", "프리미엄"}}},
   };
   for (const auto& c : cases) {
@@ -104,22 +113,26 @@ TEST(CheapestRangesTest, MatchTheRangesWorkedOutByHand) {
     std::vector<Range> expected;
   };
   const RangesCase cases[] = {
-      {"40 minutes, packets", {0, 40, 0, 0, DataUnit::Packets},
+      {"40 minutes, packets",
+       {0, 40, 0, 0, DataUnit::Packets},
        {{0, 22900.0 / 3, {"라이트 플러스"}},
         {22900.0 / 3, 29720, {"레귤러 플러스"}},
         {29720, 124880.0 / 3, {"레귤러"}},
         {124880.0 / 3, 0, {"프리미엄"}}}},
-      {"40 minutes, KB", {0, 40, 0, 0, DataUnit::Kilobytes},
+      {"40 minutes, KB",
+       {0, 40, 0, 0, DataUnit::Kilobytes},
        {{0, 11450.0 / 3, {"라이트 플러스"}},
         {11450.0 / 3, 14860, {"레귤러 플러스"}},
         {14860, 62440.0 / 3, {"레귤러"}},
         {62440.0 / 3, 0, {"프리미엄"}}}},
-      {"40 minutes, MB", {0, 40, 0, 0, DataUnit::Megabytes},
+      {"40 minutes, MB",
+       {0, 40, 0, 0, DataUnit::Megabytes},
        {{0, 22900.0 / 3 / 2048, {"라이트 플러스"}},
         {22900.0 / 3 / 2048, 29720.0 / 2048, {"레귤러 플러스"}},
         {29720.0 / 2048, 124880.0 / 3 / 2048, {"레귤러"}},
         {124880.0 / 3 / 2048, 0, {"프리미엄"}}}},
-      {"no talk, packets", {0, 0, 0, 0, DataUnit::Packets},
+      {"no talk, packets",
+       {0, 0, 0, 0, DataUnit::Packets},
        {{0, 5000, {"슬림형"}},
         {5000, 62500.0 / 3, {"라이트"}},
         {62500.0 / 3, 170000.0 / 3, {"레귤러"}},
@@ -160,8 +173,10 @@ TEST(CheapestRangesTest, TiesAndNoPlan) {
 // Plans with the same line are cheapest together; a plan whose talk charge
 // overflows drops out.
 TEST(PlanCrossingsTest, TiesAndOverflowedPlans) {
-  const std::vector<engine::TRatePlan> plans = {
-      {100, 1, 0, 0}, {150, 1, 0, 100}, {150, 1, 0, 100}, {10, 0.5, 1e308, 0}};  // 10 units at 1e308 overflow
+  const std::vector<engine::TRatePlan> plans = {{100, 1, 0, 0},
+                                                {150, 1, 0, 100},
+                                                {150, 1, 0, 100},
+                                                {10, 0.5, 1e308, 0}};  // 10 units at 1e308 overflow
   const auto crossings = engine::PlanCrossings(plans, {0, 0, 100, 0, DataUnit::Packets});
   ASSERT_EQ(crossings.size(), 1u);
   EXPECT_DOUBLE_EQ(crossings[0].amount, 50);

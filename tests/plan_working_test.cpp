@@ -47,8 +47,8 @@ TEST(PlanWorkingTest, FiguresThatOverflowShowADash) {
       "값이 너무 커서 이 금액을 계산할 수 없습니다 (Floating point overflow).";
   const std::string working =
       PlanWorking(PlanTable[0].rates, {0, 0, 0, 1.5e308, DataUnit::Packets}, {}, Vat::Excluded);
-  EXPECT_TRUE(working.ends_with("\n\n데이터 사용: —\n" + overflowed + "\n\n총 사용료: —\n" +
-                                overflowed))
+  EXPECT_TRUE(
+      working.ends_with("\n\n데이터 사용: —\n" + overflowed + "\n\n총 사용료: —\n" + overflowed))
       << working;
 }
 

@@ -22,16 +22,51 @@ TEST(ReadUsageTest, ReadsTheEntriesAndJudgesTheTalkTimeFirst) {
   const ReadingCase cases[] = {
       {"packets", " 1 ", "2", "3.5", "1e3", true, false, {1, 2, 3.5, 1000, DataUnit::Packets}, {}},
       {"kilobytes", "0", "0", "0", "-2", false, true, {0, 0, 0, -2, DataUnit::Kilobytes}, {}},
-      {"neither button: megabytes", "0", "0", "0", ".", false, false,
-       {0, 0, 0, 0, DataUnit::Megabytes}, {}},
-      {"bad data amount: talk time kept", "1", "2", "3", "1 MB", true, false,
-       {1, 2, 3, 0, DataUnit::Packets}, EntryProblem::DataAmount},
-      {"too large for a double", "1", "2", "3", "1e400", false, true,
-       {1, 2, 3, 0, DataUnit::Kilobytes}, EntryProblem::DataAmount},
-      {"bad seconds", "1", "2", "", "5", true, false, {0, 0, 0, 0, DataUnit::Packets},
+      {"neither button: megabytes",
+       "0",
+       "0",
+       "0",
+       ".",
+       false,
+       false,
+       {0, 0, 0, 0, DataUnit::Megabytes},
+       {}},
+      {"bad data amount: talk time kept",
+       "1",
+       "2",
+       "3",
+       "1 MB",
+       true,
+       false,
+       {1, 2, 3, 0, DataUnit::Packets},
+       EntryProblem::DataAmount},
+      {"too large for a double",
+       "1",
+       "2",
+       "3",
+       "1e400",
+       false,
+       true,
+       {1, 2, 3, 0, DataUnit::Kilobytes},
+       EntryProblem::DataAmount},
+      {"bad seconds",
+       "1",
+       "2",
+       "",
+       "5",
+       true,
+       false,
+       {0, 0, 0, 0, DataUnit::Packets},
        EntryProblem::TalkTime},
-      {"both bad: talk time first", "1,000", "2", "3", "x", false, false,
-       {0, 0, 0, 0, DataUnit::Megabytes}, EntryProblem::TalkTime},
+      {"both bad: talk time first",
+       "1,000",
+       "2",
+       "3",
+       "x",
+       false,
+       false,
+       {0, 0, 0, 0, DataUnit::Megabytes},
+       EntryProblem::TalkTime},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -42,7 +77,8 @@ TEST(ReadUsageTest, ReadsTheEntriesAndJudgesTheTalkTimeFirst) {
                       {Entry::Edit4, c.amount}};
     window.packetsChecked = c.packetsChecked;
     window.kilobytesChecked = c.kilobytesChecked;
-    const engine::UsageReading reading = engine::ReadUsage(engine::Typed(window), window.separators);
+    const engine::UsageReading reading =
+        engine::ReadUsage(engine::Typed(window), window.separators);
     EXPECT_EQ(reading.problem, c.problem);
     EXPECT_EQ(reading.usage.hours, c.expected.hours);
     EXPECT_EQ(reading.usage.minutes, c.expected.minutes);

@@ -57,20 +57,11 @@ std::string Escaped(std::string_view text) {
   std::string escaped;
   for (char c : text) {
     switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += c;
     }
   }
   return escaped;
@@ -104,7 +95,8 @@ std::string ComparisonPlainText(const PlanComparison& comparison, const Separato
 
 std::string ComparisonHtml(const PlanComparison& comparison, const Separators& separators) {
   // The charset said, for a spreadsheet that would take the bytes for its own code page.
-  std::string html = "<meta charset=\"utf-8\">\n<p>" + Escaped(WhatTheFiguresAreFor(comparison, separators)) + "</p>\n";
+  std::string html = "<meta charset=\"utf-8\">\n<p>" +
+                     Escaped(WhatTheFiguresAreFor(comparison, separators)) + "</p>\n";
   html += "<table>\n";
   html += HtmlRow("th", {kComparisonColumns.begin(), kComparisonColumns.end()});
   for (const ComparedPlan& plan : comparison.plans) {

@@ -51,9 +51,10 @@ DecimalDigits ToDecimalDigits(double value) {
   if (value == 0) return DecimalDigits{};
   // "d.ddddddddddddddddde±x": std::to_chars rounds the exact binary value.
   char text[32];
-  const char* const end = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                        std::chars_format::scientific,
-                                        DecimalDigits::kMaxDigits - 1).ptr;
+  const char* const end =
+      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
+                    DecimalDigits::kMaxDigits - 1)
+          .ptr;
   DecimalDigits decimal;
   decimal.negative = std::signbit(value);
   decimal.digits[0] = text[0];

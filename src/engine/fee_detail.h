@@ -11,7 +11,7 @@ namespace engine {
 
 // The fee detail's labels in the order the calculation writes them.
 inline constexpr std::array<ValueLabel, 7> kFeeDetailLabels{
-    ValueLabel::dbasiclabel, ValueLabel::ddosulabel, ValueLabel::dvoicelabel,
+    ValueLabel::dbasiclabel,  ValueLabel::ddosulabel, ValueLabel::dvoicelabel,
     ValueLabel::dpacketlabel, ValueLabel::ddatalabel, ValueLabel::Label12,
     ValueLabel::dtotallabel};
 

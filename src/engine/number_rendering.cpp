@@ -12,7 +12,7 @@ namespace {
 struct PatternShape {
   std::string_view::size_type pointAt = std::string_view::npos;
   int integerPositions = 0;
-  int integerForced = 0;   // integer positions from the first "0" on
+  int integerForced = 0;  // integer positions from the first "0" on
   int fractionPositions = 0;
   int fractionForced = 0;  // fraction positions up to the last "0"
   bool grouping = false;
@@ -29,8 +29,10 @@ PatternShape ScanPattern(std::string_view pattern) {
     } else if (c == '0' || c == '#') {
       if (shape.pointAt == std::string_view::npos) {
         ++shape.integerPositions;
-        if (c == '0' && shape.integerForced == 0) shape.integerForced = 1;
-        else if (shape.integerForced > 0) ++shape.integerForced;
+        if (c == '0' && shape.integerForced == 0)
+          shape.integerForced = 1;
+        else if (shape.integerForced > 0)
+          ++shape.integerForced;
       } else {
         ++shape.fractionPositions;
         if (c == '0') shape.fractionForced = shape.fractionPositions;

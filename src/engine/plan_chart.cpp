@@ -24,8 +24,9 @@ double RoundSide(double wanted) {
 
 AxisScale AmountAxis(double amount, const std::vector<Crossing>& crossings) {
   double wanted = std::max(1.0, 2 * amount);
-  const auto above = std::find_if(crossings.begin(), crossings.end(),
-                                  [&](const Crossing& crossing) { return crossing.amount > amount; });
+  const auto above =
+      std::find_if(crossings.begin(), crossings.end(),
+                   [&](const Crossing& crossing) { return crossing.amount > amount; });
   if (above != crossings.end()) wanted = std::max(wanted, kPastCrossing * above->amount);
   const double start = amount < 0 ? -RoundSide(-2 * amount) : 0;
   return AxisCovering(start, RoundSide(wanted));

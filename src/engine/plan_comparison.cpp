@@ -118,8 +118,8 @@ std::string ChartDescription(const std::vector<ComparedPlan>& plans,
   std::vector<std::string> stretches{
       Filled(kCheapestFromPiece, {amount(0), Joined(NamesAt(plans, crossings.front().before))})};
   for (const Crossing& crossing : crossings) {
-    stretches.push_back(
-        Filled(kCheapestFromPiece, {amount(crossing.amount), Joined(NamesAt(plans, crossing.after))}));
+    stretches.push_back(Filled(kCheapestFromPiece,
+                               {amount(crossing.amount), Joined(NamesAt(plans, crossing.after))}));
   }
   return description + Filled(kCheapestAlongSentence, {Joined(stretches)});
 }
@@ -132,7 +132,9 @@ std::string CheapestRangesLine(const std::vector<ComparedPlan>& plans,
                                const std::vector<CheapestRange>& ranges, const Usage& usage,
                                const Separators& separators) {
   if (ranges.empty()) return std::string(kNoTotalSentence);
-  const auto bare = [&](double value) { return FormatNumber(kRangeStartPattern, value, separators); };
+  const auto bare = [&](double value) {
+    return FormatNumber(kRangeStartPattern, value, separators);
+  };
   const auto withUnit = [&](double value) {
     return FormatNumber(AmountPattern(usage.unit), value, separators);
   };
@@ -180,8 +182,8 @@ PlanComparison ComparePlans(const ComparisonInput& input, Vat vat) {
   }
   const UsageReading reading = ReadUsage(input.typed, input.separators);
   if (reading.problem) {
-    comparison.problem = reading.problem == EntryProblem::TalkTime ? kTalkTimeWarning
-                                                                   : kDataAmountWarning;
+    comparison.problem =
+        reading.problem == EntryProblem::TalkTime ? kTalkTimeWarning : kDataAmountWarning;
     comparison.cheapestRanges = comparison.problem;
     return comparison;
   }

@@ -33,8 +33,8 @@ struct ComparedPlan {
   // notes that apply of kLowestTotalNote and kChosenNote, joined by
   // kListJoiner, or "".
   std::array<std::string, 6> cells;
-  bool cheapest;  // its total ties for the lowest (exactly)
-  bool chosen;    // the plan in force in the main window
+  bool cheapest;                 // its total ties for the lowest (exactly)
+  bool chosen;                   // the plan in force in the main window
   std::vector<ChartPoint> line;  // its total over the chart's axis; empty if that overflows
 };
 

@@ -104,7 +104,8 @@ std::vector<CheapestRange> CheapestRanges(std::span<const TRatePlan> plans, cons
   for (std::size_t i = 0; i < breakpoints.size(); ++i) {
     const double next =
         i + 1 < breakpoints.size() ? breakpoints[i + 1] : std::min(breakpoints[i] * 2, DBL_MAX);
-    std::vector<std::size_t> after = CheapestAt(lines, breakpoints[i] + (next - breakpoints[i]) / 2);
+    std::vector<std::size_t> after =
+        CheapestAt(lines, breakpoints[i] + (next - breakpoints[i]) / 2);
     if (after == ranges.back().plans) continue;
     ranges.back().to = breakpoints[i];
     ranges.push_back({breakpoints[i], kNoEnd, std::move(after)});

@@ -25,9 +25,10 @@ struct CheapestRange {
 std::vector<CheapestRange> CheapestRanges(std::span<const TRatePlan> plans, const Usage& usage);
 
 struct Crossing {
-  double amount;                    // in the usage's unit
-  std::vector<std::size_t> before;  // the plans cheapest just below it, as positions in the list given
-  std::vector<std::size_t> after;   // the plans cheapest just above it
+  double amount;  // in the usage's unit
+  std::vector<std::size_t>
+      before;  // the plans cheapest just below it, as positions in the list given
+  std::vector<std::size_t> after;  // the plans cheapest just above it
 };
 
 // The amounts above zero where the set of cheapest plans changes, in

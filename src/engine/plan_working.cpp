@@ -15,12 +15,9 @@ struct NamedFigure {
   std::string_view name;
 };
 constexpr NamedFigure kFigures[] = {
-    {ValueLabel::dbasiclabel, kBasicFigureName},
-    {ValueLabel::ddosulabel, kCallUnitsFigureName},
-    {ValueLabel::dvoicelabel, kVoiceFigureName},
-    {ValueLabel::dpacketlabel, kPacketsFigureName},
-    {ValueLabel::ddatalabel, kDataFigureName},
-    {ValueLabel::dtotallabel, kTotalFigureName},
+    {ValueLabel::dbasiclabel, kBasicFigureName}, {ValueLabel::ddosulabel, kCallUnitsFigureName},
+    {ValueLabel::dvoicelabel, kVoiceFigureName}, {ValueLabel::dpacketlabel, kPacketsFigureName},
+    {ValueLabel::ddatalabel, kDataFigureName},   {ValueLabel::dtotallabel, kTotalFigureName},
 };
 
 }  // namespace

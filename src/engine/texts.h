@@ -20,7 +20,8 @@ inline constexpr std::string_view kErrorTitle = "오류";
 inline constexpr std::string_view kWrongPlanWarning = "요금제를 잘못 선택하셨습니다";
 inline constexpr std::string_view kNoPlanWarning = "요금제를 정확히 선택하세요";
 inline constexpr std::string_view kTalkTimeWarning = "입력오류:\n음성 사용시간에 숫자만 입력하세요";
-inline constexpr std::string_view kDataAmountWarning = "입력오류:\n데이터 사용량에 숫자만 입력하세요";
+inline constexpr std::string_view kDataAmountWarning =
+    "입력오류:\n데이터 사용량에 숫자만 입력하세요";
 
 // The plan comparison's table.
 inline constexpr std::array<std::string_view, 6> kComparisonColumns{
@@ -49,7 +50,8 @@ inline constexpr std::string_view kMegabyteAmountPattern = "#,##0.## MB";
 // The comparison's sentences; each "{}" takes the next value in turn.
 inline constexpr std::string_view kCheapestSentence = "가장 싼 요금제는 {} ({})입니다.";
 inline constexpr std::string_view kSavingSentence = "지금 고른 {}보다 한 달에 {} 아낍니다.";
-inline constexpr std::string_view kNoTotalSentence = "총 사용료가 너무 커서 요금제를 비교할 수 없습니다.";
+inline constexpr std::string_view kNoTotalSentence =
+    "총 사용료가 너무 커서 요금제를 비교할 수 없습니다.";
 inline constexpr std::string_view kCheapestAtAmountSentence = "{}에서 가장 싼 요금제는 {}입니다.";
 // "가장 싼 요금제는 0 패킷부터 Data 슬림형, 5,000 패킷부터 Data 라이트입니다."
 inline constexpr std::string_view kCheapestAlongSentence = "가장 싼 요금제는 {}입니다.";
@@ -141,8 +143,8 @@ inline constexpr std::string_view kEstimateDate = "작성일: {}";
 inline constexpr std::string_view kEstimatePlanHeading = "선택한 요금제";
 inline constexpr std::string_view kNoPlanChosen = "요금제 미선택";
 // The plan summary's four rates, in the order basic, packet, voice, free packets.
-inline constexpr std::array<std::string_view, 4> kEstimateRateCaptions{
-    "기본요금", "데이터 (패킷)", "음성(도수)", "무료패킷"};
+inline constexpr std::array<std::string_view, 4> kEstimateRateCaptions{"기본요금", "데이터 (패킷)",
+                                                                       "음성(도수)", "무료패킷"};
 inline constexpr std::string_view kEstimateUsageHeading = "사용량";
 inline constexpr std::string_view kEstimateTalkTime = "음성 통화 사용 시간: {}시간 {}분 {}초";
 inline constexpr std::string_view kEstimateDataAmount = "데이터 사용량: {} {}";
@@ -163,7 +165,8 @@ inline constexpr std::string_view kPdfFileName = "요금견적-{}.pdf";  // the 
 inline constexpr std::string_view kPdfFilter = "PDF 문서 (*.pdf)";
 inline constexpr std::string_view kPreviewShortcutDescription =
     "Ctrl+P: 요금 견적서를 인쇄하기 전에 미리 봅니다.";
-inline constexpr std::string_view kSaveFailedMessage = "PDF를 저장하지 못했습니다.\n{}\n{}";  // path, reason
+inline constexpr std::string_view kSaveFailedMessage =
+    "PDF를 저장하지 못했습니다.\n{}\n{}";  // path, reason
 inline constexpr std::string_view kPathIsFolderReason = "같은 이름의 폴더가 있습니다.";
 inline constexpr std::string_view kNoFolderReason = "폴더가 없습니다.";
 inline constexpr std::string_view kFolderNotWritableReason = "폴더에 파일을 만들 수 없습니다 ({}).";

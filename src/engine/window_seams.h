@@ -15,7 +15,7 @@ class WarningService {
   virtual void ShowWarning(std::string_view text, std::string_view title) = 0;
 };
 
-enum class Entry { Edit1, Edit2, Edit3, Edit4 };  // hours, minutes, seconds, data amount
+enum class Entry { Edit1, Edit2, Edit3, Edit4 };       // hours, minutes, seconds, data amount
 enum class UnitButton { RadioButton1, RadioButton2 };  // packets, KB
 enum class ValueLabel {
   basiclabel,

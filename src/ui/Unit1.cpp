@@ -9,8 +9,8 @@
 #include "engine/texts.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/kit/auto_size_label.h"
 #include "ui/comparison_loader.h"
+#include "ui/kit/auto_size_label.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -72,15 +72,15 @@ void TForm1::ConnectHandlers() {
   }
   for (QRadioButton* radio : findChildren<QRadioButton*>()) {
     connect(radio, &QRadioButton::toggled, this, Guarded([this, radio] {
-      if (radio->isChecked()) UsageChanged();
-    }));
+              if (radio->isChecked()) UsageChanged();
+            }));
   }
   for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && LeavesTheField(*static_cast<QFocusEvent*>(event))) {
-    static constexpr std::pair<QLineEdit* TForm1::*, void (TForm1::*)()> kExitHandlers[] = {
+    static constexpr std::pair<QLineEdit * TForm1::*, void (TForm1::*)()> kExitHandlers[] = {
         {&TForm1::Edit1, &TForm1::Edit1Exit},
         {&TForm1::Edit2, &TForm1::Edit2Exit},
         {&TForm1::Edit3, &TForm1::Edit3Exit},

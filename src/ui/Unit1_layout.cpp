@@ -11,6 +11,8 @@ constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kHeadingBlue = 0x0080FF;
 
+// One row per control, as the table reads best.
+// clang-format off
 constexpr ControlSpec kForm1Layout[] = {
     {.kind = K::Bevel, .name = "Bevel1", .place = {0, 41, 538, 4}, .bevelEdge = BevelEdge::Top},
     {.kind = K::Label, .name = "Label3", .place = {12, 78, 52, 12}, .text = "기본요금:"},
@@ -95,14 +97,15 @@ constexpr ControlSpec kForm1Layout[] = {
     {.kind = K::Panel, .name = "Panel5", .place = {0, 236, 538, 17},
      .text = "PDA 요금 계산기 팀이 만들었습니다", .textColor = kWhite, .background = kBlack},
 };
+// clang-format on
 
 // Fixed size, system menu and minimise box only.
 constexpr FormSpec kForm1{
     .caption = "088(WOLU) PDA 전용 요금제 TORVA 요금 계산기 - PDA 요금 계산기 팀",
     .size = {538, 253},
     .border = FormBorder::Fixed,
-    .flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+    .flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
     .rows = kForm1Layout,
 };
 

@@ -6,6 +6,8 @@ namespace {
 
 using K = ControlKind;
 
+// One row per control, as the table reads best.
+// clang-format off
 constexpr ControlSpec kForm2Layout[] = {
     {.kind = K::Label, .name = "Label1", .place = {14, 14, 68, 12},
      .text = "이름: PDA 요금 계산기 팀"},
@@ -24,6 +26,7 @@ constexpr ControlSpec kForm2Layout[] = {
     {.kind = K::Label, .name = "Label8", .place = {98, 100, 64, 12}, .text = "(여러 기종)"},
     {.kind = K::Button, .name = "Button1", .place = {8, 146, 253, 27}, .text = "확인"},
 };
+// clang-format on
 
 // Opens at its outer size, frame included, with every title-bar button.
 constexpr FormSpec kForm2{

@@ -61,7 +61,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* CopyButton;
   QPlainTextEdit* Working;
   ComparisonChart* Chart;
-  QLabel* Ranges;  // the cheapest plan over each range of the amount
+  QLabel* Ranges;                  // the cheapest plan over each range of the amount
   engine::ComparisonInput input_;  // the main window's, as last pushed
   engine::Vat vat_ = engine::Vat::Excluded;
   engine::PlanComparison comparison_;  // what the window shows

@@ -43,8 +43,7 @@ QIcon ProgramIcon() {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
-      separators_(engine::LocaleSeparators()) {
+    : QApplication(argc, argv), separators_(engine::LocaleSeparators()) {
   Application = this;
   setWindowIcon(ProgramIcon());
   // Matches the launcher entry, so desktops group the window under it.

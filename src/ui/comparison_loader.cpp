@@ -33,7 +33,8 @@ ComparisonMaker LoadComparisonMaker() {
     }
     errors += u'\n' + module.errorString();
   }
-  throw std::runtime_error((QStringLiteral("요금제 비교를 열 수 없습니다:") + errors).toStdString());
+  throw std::runtime_error(
+      (QStringLiteral("요금제 비교를 열 수 없습니다:") + errors).toStdString());
 }
 
 }  // namespace ui

@@ -25,8 +25,7 @@ void Explain(QWidget& label, const QString& explanation) {
 
 }  // namespace
 
-FigureExplanations::FigureExplanations(const TForm& window,
-                                       const engine::MainWindowFields& fields,
+FigureExplanations::FigureExplanations(const TForm& window, const engine::MainWindowFields& fields,
                                        const engine::Separators& separators)
     : window_(window), fields_(fields), separators_(separators) {}
 
@@ -41,8 +40,7 @@ void FigureExplanations::UsageChanged() {
 
 void FigureExplanations::RatesShown() {
   for (engine::ValueLabel rate : kRateLabels) {
-    Explain(*window_.Find<QLabel>(engine::ControlName(rate)),
-            FromUtf8(engine::RateMeaning(rate)));
+    Explain(*window_.Find<QLabel>(engine::ControlName(rate)), FromUtf8(engine::RateMeaning(rate)));
   }
 }
 

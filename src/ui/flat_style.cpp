@@ -80,8 +80,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         painter->restore();
       }
       return;
-    case PE_FrameLineEdit:
-      return;  // drawn with the panel
+    case PE_FrameLineEdit: return;  // drawn with the panel
     case PE_IndicatorRadioButton: {
       painter->save();
       painter->setRenderHint(QPainter::Antialiasing);
@@ -100,8 +99,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
       painter->restore();
       return;
     }
-    default:
-      QProxyStyle::drawPrimitive(element, option, painter, widget);
+    default: QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 }
 

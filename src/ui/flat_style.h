@@ -22,9 +22,9 @@ struct SystemColor {
 // The settings of the window's flat-look component that bear on controls.
 struct FlatLookSettings {
   bool Active;
-  bool DrawSelect;      // highlight the control under the mouse or with the focus
-  int DimLevel;         // percent of SelectColor in the highlighted face
-  SystemColor Color;    // the face of a control at rest
+  bool DrawSelect;    // highlight the control under the mouse or with the focus
+  int DimLevel;       // percent of SelectColor in the highlighted face
+  SystemColor Color;  // the face of a control at rest
   SystemColor SelectColor;
   SystemColor SelectBorderColor;
   SystemColor CheckedColor;

@@ -2,16 +2,16 @@
 // How well each text of a window reads as drawn: the window is grabbed, and
 // in the area where a control draws its text the colour most pixels have is
 // taken as the background, the pixel that contrasts most with it as the text.
+#include <QComboBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStringList>
 #include <QTest>
 
 #include "ui/kit/contrast.h"
@@ -61,9 +61,9 @@ inline QRect TextArea(const QWidget& control) {
 // The text and background of `area` (logical pixels of `shot`'s widget).
 inline DrawnText MeasureDrawn(const QImage& shot, const QRect& area) {
   const qreal scale = shot.devicePixelRatio();
-  const QRect pixels = QRect((QPointF(area.topLeft()) * scale).toPoint(),
-                             (QSizeF(area.size()) * scale).toSize())
-                           .intersected(shot.rect());
+  const QRect pixels =
+      QRect((QPointF(area.topLeft()) * scale).toPoint(), (QSizeF(area.size()) * scale).toSize())
+          .intersected(shot.rect());
   QHash<QRgb, int> counts;
   for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
     for (int x = pixels.left(); x <= pixels.right(); ++x) ++counts[shot.pixel(x, y)];
@@ -71,7 +71,8 @@ inline DrawnText MeasureDrawn(const QImage& shot, const QRect& area) {
   DrawnText drawn;
   int most = 0;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > most) std::tie(most, drawn.background) = std::pair(it.value(), QColor(it.key()));
+    if (it.value() > most)
+      std::tie(most, drawn.background) = std::pair(it.value(), QColor(it.key()));
   }
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
     const double ratio = ui::ContrastRatio(QColor(it.key()), drawn.background);

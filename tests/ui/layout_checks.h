@@ -41,8 +41,8 @@ inline int InkWidth(const QImage& image, QColor base) {
 inline bool ShowsWhole(QLineEdit* field, const QString& text) {
   field->setText(text);
   const QImage image = field->grab().toImage();
-  const qreal drawn = QFontMetricsF(field->font()).tightBoundingRect(text).width() *
-                      image.devicePixelRatio();
+  const qreal drawn =
+      QFontMetricsF(field->font()).tightBoundingRect(text).width() * image.devicePixelRatio();
   return InkWidth(image, field->palette().color(QPalette::Base)) >= drawn - 2;
 }
 
@@ -62,18 +62,18 @@ inline void CheckCaptionsFit(QWidget* window, std::span<const ui::ControlSpec> l
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
       for (int row = 0; row < list->count(); ++row) {
         const int arrow = list->height();  // the drop-down button is about square
-        QVERIFY2(list->width() - arrow >=
-                     list->fontMetrics().horizontalAdvance(list->itemText(row)) + 8,
-                 qPrintable(list->itemText(row)));
+        QVERIFY2(
+            list->width() - arrow >= list->fontMetrics().horizontalAdvance(list->itemText(row)) + 8,
+            qPrintable(list->itemText(row)));
       }
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
       QStyleOptionButton option;
       option.initFrom(radio);
       const QRect caption =
           radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-      QVERIFY2(caption.left() + radio->fontMetrics().horizontalAdvance(radio->text()) <=
-                   radio->width(),
-               qPrintable(name));
+      QVERIFY2(
+          caption.left() + radio->fontMetrics().horizontalAdvance(radio->text()) <= radio->width(),
+          qPrintable(name));
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
       const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
                          (button->icon().isNull() ? 0 : button->iconSize().width() + 4);

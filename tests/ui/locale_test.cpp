@@ -5,13 +5,12 @@
 
 #include "ui_test_main.h"
 
-
 namespace {
 
 struct LocaleCase {
   const char* locale;
   const char* typedAmount;  // 15001.5 packets
-  const char* basic, *packets, *data, *total, *packetPrice;
+  const char *basic, *packets, *data, *total, *packetPrice;
 };
 
 // Locales without a thousands separator of their own get "," (C), or "."

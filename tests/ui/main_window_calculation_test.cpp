@@ -126,7 +126,8 @@ class MainWindowCalculationTest : public WindowTest {
     QTest::addColumn<QString>("outcome");
     const QString refused = WarningBox(expected::kBadDataAmount);
     QTest::addRow("a million digits") << QString(1 << 20, u'7') << refused;
-    QTest::addRow("a million-digit exponent") << QStringLiteral("1e") + QString(1 << 20, u'9') << refused;
+    QTest::addRow("a million-digit exponent")
+        << QStringLiteral("1e") + QString(1 << 20, u'9') << refused;
     QTest::addRow("a million-digit fraction")
         << QStringLiteral("0.") + QString(1 << 20, u'0') + u'1' << Utf8("0 패킷");
     QTest::addRow("full-width digits") << Utf8("１２") << refused;
@@ -156,12 +157,18 @@ class MainWindowCalculationTest : public WindowTest {
   void errorBoxTextGetsAFullStopAfterALetterOrDigit_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::addRow("digit") << "Disk 2" << "Disk 2.";
-    QTest::addRow("full stop") << "Done." << "Done.";
-    QTest::addRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::addRow("space") << "trailing " << "trailing ";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("letter") << "Floating point overflow"
+                            << "Floating point overflow.";
+    QTest::addRow("digit") << "Disk 2"
+                           << "Disk 2.";
+    QTest::addRow("full stop") << "Done."
+                               << "Done.";
+    QTest::addRow("exclamation mark") << "Stop!"
+                                      << "Stop!";
+    QTest::addRow("space") << "trailing "
+                           << "trailing ";
+    QTest::addRow("empty") << ""
+                           << "";
     QTest::addRow("Hangul") << Utf8("한글") << Utf8("한글.");
   }
 

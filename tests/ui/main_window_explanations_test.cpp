@@ -35,9 +35,7 @@ std::string_view WorkedExampleWorking(std::string_view label) {
   return kWorkedExampleWorkings[at - expected::kDetailLabels.begin()];
 }
 
-QString OutOfDate(std::string_view working) {
-  return Utf8(kOutOfDateNote) + u'\n' + Utf8(working);
-}
+QString OutOfDate(std::string_view working) { return Utf8(kOutOfDateNote) + u'\n' + Utf8(working); }
 
 // The colour and contrast `label` draws its text in, read from its pixels.
 DrawnText DrawnFigure(std::string_view name) {
@@ -76,8 +74,8 @@ QStringList DetailExplanations() {
     QLabel* label = Label(name);
     explanations << label->toolTip();
     if (label->accessibleDescription() != label->toolTip()) {
-      explanations.back() += QStringLiteral(" [description differs: %1]")
-                                 .arg(label->accessibleDescription());
+      explanations.back() +=
+          QStringLiteral(" [description differs: %1]").arg(label->accessibleDescription());
     }
   }
   return explanations;
@@ -149,15 +147,15 @@ class MainWindowExplanationsTest : public WindowTest {
                                   << QStringList{"dbasiclabel", "ddatalabel"} + totals;
     QTest::newRow("the same plan again") << QStringList{"plan 1"} << QStringList();
     QTest::newRow("another plan and back") << QStringList{"plan 2", "plan 1"} << QStringList();
-    QTest::newRow("the talk time") << QStringList{"Edit2 31"}
-                                   << QStringList{"ddosulabel", "dvoicelabel"} + totals;
-    QTest::newRow("the talk time typed back") << QStringList{"Edit2 31", "Edit2 30"}
-                                              << QStringList();
+    QTest::newRow("the talk time")
+        << QStringList{"Edit2 31"} << QStringList{"ddosulabel", "dvoicelabel"} + totals;
+    QTest::newRow("the talk time typed back")
+        << QStringList{"Edit2 31", "Edit2 30"} << QStringList();
     QTest::newRow("the amount written otherwise") << QStringList{"Edit4 2e4"} << QStringList();
     QTest::newRow("the unit") << QStringList{"RadioButton2"}
                               << QStringList{"dpacketlabel", "ddatalabel"} + totals;
-    QTest::newRow("the unit and back") << QStringList{"RadioButton2", "RadioButton1"}
-                                       << QStringList();
+    QTest::newRow("the unit and back")
+        << QStringList{"RadioButton2", "RadioButton1"} << QStringList();
     QTest::newRow("a data amount 계산 would refuse")
         << QStringList{"Edit4 x"} << QStringList{"dpacketlabel", "ddatalabel"} + totals;
   }
@@ -195,7 +193,7 @@ class MainWindowExplanationsTest : public WindowTest {
     QTest::addColumn<QStringList>("outOfDate");
     QTest::newRow("talk time") << "Edit2 x" << WarningBox(expected::kBadTalkTime)
                                << QStringList{"ddosulabel", "dvoicelabel", "dpacketlabel",
-                                              "ddatalabel", "Label12", "dtotallabel"};
+                                              "ddatalabel", "Label12",     "dtotallabel"};
     QTest::newRow("data amount") << "Edit4 x" << WarningBox(expected::kBadDataAmount)
                                  << QStringList{"dpacketlabel", "ddatalabel", "Label12",
                                                 "dtotallabel"};

@@ -44,9 +44,10 @@ class MainWindowFieldsTest : public WindowTest {
     QTest::addColumn<QStringList>("path");
     const QStringList forward{"Edit1",   "Edit2",   "Edit3",   "Edit4",    "",
                               "BitBtn1", "Button1", "Button2", "ComboBox1"};
-    const std::pair<const char*, bool> changes[] = {
-        {"RadioButton2", false}, {"RadioButton3", false}, {"RadioButton3", true},
-        {"RadioButton1", false}};
+    const std::pair<const char*, bool> changes[] = {{"RadioButton2", false},
+                                                    {"RadioButton3", false},
+                                                    {"RadioButton3", true},
+                                                    {"RadioButton1", false}};
     for (const auto& [checked, byProgram] : changes) {
       QStringList path = forward;
       path[4] = checked;
@@ -55,10 +56,10 @@ class MainWindowFieldsTest : public WindowTest {
       back.removeFirst();
       back << "ComboBox1";
       const char* how = byProgram ? "by the program" : "by mouse";
-      QTest::addRow("%s checked %s, Tab", checked, how) << QString(checked) << byProgram << false
-                                                        << path;
-      QTest::addRow("%s checked %s, Shift+Tab", checked, how) << QString(checked) << byProgram
-                                                              << true << back;
+      QTest::addRow("%s checked %s, Tab", checked, how)
+          << QString(checked) << byProgram << false << path;
+      QTest::addRow("%s checked %s, Shift+Tab", checked, how)
+          << QString(checked) << byProgram << true << back;
     }
   }
 
@@ -150,9 +151,12 @@ class MainWindowFieldsTest : public WindowTest {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("kept");
-    QTest::addRow("hours: 3") << "Edit1" << "1234" << 3;
-    QTest::addRow("minutes: 2") << "Edit2" << "123" << 2;
-    QTest::addRow("seconds: 2") << "Edit3" << "123" << 2;
+    QTest::addRow("hours: 3") << "Edit1"
+                              << "1234" << 3;
+    QTest::addRow("minutes: 2") << "Edit2"
+                                << "123" << 2;
+    QTest::addRow("seconds: 2") << "Edit3"
+                                << "123" << 2;
     QTest::addRow("data: any") << "Edit4" << QString(300, u'9') << 300;
   }
 

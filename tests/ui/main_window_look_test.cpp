@@ -53,9 +53,12 @@ struct StartState {
 StartState SeeStartState() {
   QStringList entries;
   for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) entries << Field(name)->text();
-  return {Form1->frameGeometry().topLeft(), PlanList()->currentIndex(),
-          QApplication::focusWidget(),      SummaryTexts(),
-          DetailTexts(),                    entries,
+  return {Form1->frameGeometry().topLeft(),
+          PlanList()->currentIndex(),
+          QApplication::focusWidget(),
+          SummaryTexts(),
+          DetailTexts(),
+          entries,
           Radio("RadioButton1")->isChecked()};
 }
 
@@ -88,7 +91,8 @@ class MainWindowLookTest : public WindowTest {
     QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
     QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(Form1->windowTitle().startsWith(Utf8("088(WOLU) PDA 전용 요금제 TORVA 요금 계산기 - ")));
+    QVERIFY(
+        Form1->windowTitle().startsWith(Utf8("088(WOLU) PDA 전용 요금제 TORVA 요금 계산기 - ")));
     for (const expected::Place& row : expected::kMainWindow) {
       const QString name = Utf8(row.name);
       auto* control = Form1->findChild<QWidget*>(name);

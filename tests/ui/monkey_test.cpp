@@ -47,8 +47,9 @@ QStringList AllowedBoxes() {
 
 // What a person might type into a field.
 const QStringList kTypedPieces = {
-    "0", "1", "2", "5", "9", "00", "30", "100", "a", "x", "E", "e", "+", "-", ".", ",", " ",
-    Utf8("가"), Utf8("원"), Utf8("１"), "1e308", "1e-400", "99999999999", "1e", "\t"};
+    "0",        "1",        "2",     "5",      "9",           "00", "30", "100", "a",
+    "x",        "E",        "e",     "+",      "-",           ".",  ",",  " ",   Utf8("가"),
+    Utf8("원"), Utf8("１"), "1e308", "1e-400", "99999999999", "1e", "\t"};
 
 // Latin-1 text as key presses; Hangul and full-width text as an input
 // method commits it.
@@ -78,9 +79,8 @@ class MonkeyTest : public WindowTest {
  private slots:
   // Enter on 요금제 비교 opens the comparison, which then follows every event.
   void initTestCase() {
-    ui::UseComparisonMaker([](ui::ComparisonHost& host) -> ui::ComparisonWindow* {
-      return new ui::TForm3(host);
-    });
+    ui::UseComparisonMaker(
+        [](ui::ComparisonHost& host) -> ui::ComparisonWindow* { return new ui::TForm3(host); });
     QVERIFY(ShowMainWindow());
   }
 
@@ -122,7 +122,9 @@ class MonkeyTest : public WindowTest {
         QTest::keyClick(fields[3], Qt::Key_Delete);
       }
       switch (pick(12)) {
-        case 0: case 1: case 2: {
+        case 0:
+        case 1:
+        case 2: {
           QLineEdit* field = fields[pick(4)];
           QTest::mouseClick(field, Qt::LeftButton);
           Type(field, kTypedPieces[pick(kTypedPieces.size())]);
@@ -153,16 +155,15 @@ class MonkeyTest : public WindowTest {
       const QStringList shown = Boxes().Take();
       boxes += shown.size();
       for (const QString& box : shown) {
-        QVERIFY2(allowed.contains(box), qPrintable(QStringLiteral("event %1: unexpected box %2")
-                                                       .arg(event)
-                                                       .arg(box)));
+        QVERIFY2(allowed.contains(box),
+                 qPrintable(QStringLiteral("event %1: unexpected box %2").arg(event).arg(box)));
       }
       for (const LabelRule& rule : rules) {
         const QString text = Form1->Find<QLabel>(rule.name)->text();
-        QVERIFY2(rule.pattern.match(text).hasMatch(),
-                 qPrintable(QStringLiteral("event %1: %2 shows '%3'")
-                                .arg(event)
-                                .arg(Utf8(rule.name), text)));
+        QVERIFY2(
+            rule.pattern.match(text).hasMatch(),
+            qPrintable(
+                QStringLiteral("event %1: %2 shows '%3'").arg(event).arg(Utf8(rule.name), text)));
       }
       for (int i = 0; i < 3; ++i) QVERIFY(fields[i]->text().size() <= limits[i]);
     }

@@ -57,8 +57,8 @@ class ScaledLayoutTest : public WindowTest {
   }
 
   void valueLabelsDoNotOverlap() {
-    const char* const names[] = {"basiclabel",  "packetlabel", "voicelabel",   "freelabel",
-                                 "dbasiclabel", "ddosulabel",  "dvoicelabel",  "dpacketlabel",
+    const char* const names[] = {"basiclabel",  "packetlabel", "voicelabel",  "freelabel",
+                                 "dbasiclabel", "ddosulabel",  "dvoicelabel", "dpacketlabel",
                                  "ddatalabel",  "Label12",     "dtotallabel"};
     QList<QPair<QString, QRect>> placed;
     for (const char* name : names) {

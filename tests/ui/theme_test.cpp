@@ -15,10 +15,10 @@
 #include <QTest>
 
 #include "comparison/chart_probe.h"
+#include "comparison/linked_comparison.h"
 #include "drawn_contrast.h"
 #include "layout_checks.h"
 #include "ui/Unit3.h"
-#include "comparison/linked_comparison.h"
 #include "ui/kit/korean_font.h"
 #include "ui_test_main.h"
 
@@ -227,9 +227,7 @@ class ThemeTest : public WindowTest {
     QCOMPARE(label->geometry(), before);
   }
 
-  void aSchemeSetAtRunTimeIsFollowed() {
-    VerifyMainWindowReadsOnTheOtherScheme();
-  }
+  void aSchemeSetAtRunTimeIsFollowed() { VerifyMainWindowReadsOnTheOtherScheme(); }
 
   // The comparison's chart is drawn on the scheme: its background is the
   // scheme's, every line, the usage marker and the crossing point stand out

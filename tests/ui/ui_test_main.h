@@ -51,11 +51,11 @@ class WindowTest : public QObject {
   MessageBoxWatcher watcher_;
 };
 
-#define UI_TEST_MAIN(TestClass)                                                          \
-  int main(int argc, char** argv) {                                                      \
+#define UI_TEST_MAIN(TestClass)                                                                  \
+  int main(int argc, char** argv) {                                                              \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    ui::TApplication application(argc, argv);                                            \
-    ui::StartUp(application);                                                            \
-    TestClass test;                                                                      \
-    return QTest::qExec(&test, argc, argv);                                              \
+    ui::TApplication application(argc, argv);                                                    \
+    ui::StartUp(application);                                                                    \
+    TestClass test;                                                                              \
+    return QTest::qExec(&test, argc, argv);                                                      \
   }

@@ -6,6 +6,7 @@
 // what it drew as NAME-drawn.png in the working folder and prints
 // "shown NAME buttons=..." with the title-bar buttons its window asks for.
 // A message box is never expected here: it ends the program with exit code 3.
+#include <unistd.h>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -13,7 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
-#include <unistd.h>
 #include <utility>
 
 #include "ui/Unit1.h"

@@ -1,11 +1,11 @@
 #include "ui/comparison/estimate_page.h"
 
-#include <QDate>
 #include <QCategoryAxis>
+#include <QDate>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QGraphicsScene>
 #include <QLocale>
 #include <QPainter>
 #include <QTextDocument>
@@ -51,12 +51,15 @@ QString Html(std::string_view text) {
 }
 
 QString Heading(std::string_view text) {
-  return QStringLiteral("<p style=\"font-size:11px; font-weight:bold; margin-top:8px;"
-                        " margin-bottom:3px\">") +
+  return QStringLiteral(
+             "<p style=\"font-size:11px; font-weight:bold; margin-top:8px;"
+             " margin-bottom:3px\">") +
          Html(text) + QStringLiteral("</p>");
 }
 
-QString Paragraph(const QString& html) { return QStringLiteral("<p>") + html + QStringLiteral("</p>"); }
+QString Paragraph(const QString& html) {
+  return QStringLiteral("<p>") + html + QStringLiteral("</p>");
+}
 
 QString Cell(const QString& html, const char* style = "") {
   return QStringLiteral("<td style=\"%1\">").arg(QLatin1String(style)) + html +
@@ -97,10 +100,10 @@ QString PlanSection(const EstimateEntries& entries) {
 // The entries as typed, with the unit they are in.
 QString UsageSection(const EstimateEntries& entries) {
   const engine::TypedUsage& typed = entries.input.typed;
-  const std::string talk = engine::Filled(
-      engine::kEstimateTalkTime, {typed.entries[0], typed.entries[1], typed.entries[2]});
-  const std::string data = engine::Filled(engine::kEstimateDataAmount,
-                                          {typed.entries[3], engine::UnitWord(typed.unit)});
+  const std::string talk = engine::Filled(engine::kEstimateTalkTime,
+                                          {typed.entries[0], typed.entries[1], typed.entries[2]});
+  const std::string data =
+      engine::Filled(engine::kEstimateDataAmount, {typed.entries[3], engine::UnitWord(typed.unit)});
   return Heading(engine::kEstimateUsageHeading) + Paragraph(Html(talk)) + Paragraph(Html(data));
 }
 
@@ -108,9 +111,8 @@ QString UsageSection(const EstimateEntries& entries) {
 // stop, its own warning.
 QString DetailSection(const EstimateEntries& entries) {
   QString html = Heading(engine::kEstimateDetailHeading);
-  const engine::CalculationOutcome outcome =
-      engine::OutcomeOfCalculate(entries.input.chosen, entries.input.typed,
-                                 entries.input.separators);
+  const engine::CalculationOutcome outcome = engine::OutcomeOfCalculate(
+      entries.input.chosen, entries.input.typed, entries.input.separators);
   QString rows;
   for (std::size_t i = 0; i < engine::kFeeDetailLabels.size(); ++i) {
     const std::string_view caption = engine::kEstimateDetailCaptions[i];
@@ -214,11 +216,11 @@ void DrawChart(QPainter& painter, const QRectF& target, const engine::PlanCompar
   chart->setBackgroundRoundness(0);
   const QFont font = PageFont(qRound(kTextSize * kChartLayoutScale));
   const QString unit = FromUtf8(engine::UnitWord(comparison.usage.unit));
-  QCategoryAxis* amounts = ScaledAxis(
-      comparison.amountAxis, engine::AmountPattern(comparison.usage.unit),
-      FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unit + u')', separators);
-  QCategoryAxis* totals = ScaledAxis(comparison.totalAxis, engine::kWonPattern,
-                                     FromUtf8(kTotalAxisTitle), separators);
+  QCategoryAxis* amounts =
+      ScaledAxis(comparison.amountAxis, engine::AmountPattern(comparison.usage.unit),
+                 FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unit + u')', separators);
+  QCategoryAxis* totals =
+      ScaledAxis(comparison.totalAxis, engine::kWonPattern, FromUtf8(kTotalAxisTitle), separators);
   for (QCategoryAxis* axis : {amounts, totals}) {
     axis->setLabelsFont(font);
     axis->setTitleFont(font);
@@ -263,15 +265,15 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
   painter.scale(toDevice, toDevice);
   const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
 
-  const engine::PlanComparison comparison =
-      engine::ComparePlans(entries.input, entries.vat);
+  const engine::PlanComparison comparison = engine::ComparePlans(entries.input, entries.vat);
   QTextDocument upper;
   Lay(upper, UpperText(entries, comparison), page.width());
   QTextDocument vat;
-  Lay(vat, Paragraph(QStringLiteral("<b>") +
-                     Html(entries.vat == engine::Vat::Included ? engine::kVatIncludedChoice
-                                                               : engine::kVatExcludedNote) +
-                     QStringLiteral("</b>")),
+  Lay(vat,
+      Paragraph(QStringLiteral("<b>") +
+                Html(entries.vat == engine::Vat::Included ? engine::kVatIncludedChoice
+                                                          : engine::kVatExcludedNote) +
+                QStringLiteral("</b>")),
       page.width());
   QTextDocument footer;
   Lay(footer,
@@ -283,8 +285,7 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
   DrawText(painter, upper, page.topLeft());
   double y = upper.size().height() + kGap;
   if (comparison.problem.empty()) {
-    const double room =
-        page.bottom() - y - vat.size().height() - footer.size().height() - 2 * kGap;
+    const double room = page.bottom() - y - vat.size().height() - footer.size().height() - 2 * kGap;
     const QRectF chart(page.left(), y, page.width(),
                        std::max(kSmallestChart, std::min(kChartHeight, room)));
     DrawChart(painter, chart, comparison, entries.input.separators);

@@ -36,8 +36,8 @@ std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entr
   {
     QPdfWriter writer(&file);
     writer.setTitle(FromUtf8(engine::kEstimateTitle));
-    writer.setCreator(FromUtf8(engine::Filled(engine::kEstimateFooter,
-                                              {engine::kProgramName, PDAFEE_VERSION})));
+    writer.setCreator(
+        FromUtf8(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})));
     if (!DrawEstimate(writer, entries)) return Filled(engine::kWriteFailedReason, QString());
   }
   // An unfinished write leaves the temporary file removed and the target as it was.
@@ -77,8 +77,7 @@ void EstimatePrinting::Print(const EstimateEntries& entries) {
 }
 
 void EstimatePrinting::SavePdfAs(const EstimateEntries& entries) {
-  const QString name =
-      Filled(engine::kPdfFileName, QDate::currentDate().toString(Qt::ISODate));
+  const QString name = Filled(engine::kPdfFileName, QDate::currentDate().toString(Qt::ISODate));
   const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   const QString path =
       QFileDialog::getSaveFileName(&window_, FromUtf8(engine::kSavePdfTitle),

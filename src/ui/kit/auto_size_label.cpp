@@ -32,18 +32,19 @@ void AutoSizeLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QPalette drawn = palette();
-  drawn.setColor(foregroundRole(), DimmedShade(drawn.color(foregroundRole()),
-                                               drawn.color(backgroundRole())));
+  drawn.setColor(foregroundRole(),
+                 DimmedShade(drawn.color(foregroundRole()), drawn.color(backgroundRole())));
   QPainter painter(this);
   style()->drawItemText(&painter, contentsRect(),
-                        QStyle::visualAlignment(layoutDirection(), alignment()), drawn,
-                        isEnabled(), text(), foregroundRole());
+                        QStyle::visualAlignment(layoutDirection(), alignment()), drawn, isEnabled(),
+                        text(), foregroundRole());
 }
 
 void AutoSizeLabel::Fit() {
   const QRect before = geometry();
   const QSize fitted = FittedSize();
-  const int left = alignment() & Qt::AlignRight ? before.right() + 1 - fitted.width() : before.left();
+  const int left =
+      alignment() & Qt::AlignRight ? before.right() + 1 - fitted.width() : before.left();
   setGeometry(left, before.top(), fitted.width(), fitted.height());
 }
 

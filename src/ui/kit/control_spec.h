@@ -17,18 +17,18 @@ enum class TextAlign { Left, Right };
 
 struct ControlSpec {
   ControlKind kind;
-  std::string_view name;        // the control's name, also its objectName
-  std::string_view parent{};     // empty: the window itself
-  QRect place{};                 // left, top, width, height within the parent's client area
-  std::string_view text{};       // caption or initial text
+  std::string_view name;      // the control's name, also its objectName
+  std::string_view parent{};  // empty: the window itself
+  QRect place{};              // left, top, width, height within the parent's client area
+  std::string_view text{};    // caption or initial text
   TextAlign align = TextAlign::Left;
   bool bold = false;
   std::optional<QRgb> textColor{};   // default: the window text colour
   std::optional<QRgb> background{};  // default: the parent's
-  bool raised = false;             // panels: a raised outer bevel
+  bool raised = false;               // panels: a raised outer bevel
   BevelEdge bevelEdge = BevelEdge::Top;
-  int maxLength = 0;               // edits: 0 means no limit at all
-  bool checked = false;            // radio buttons
+  int maxLength = 0;     // edits: 0 means no limit at all
+  bool checked = false;  // radio buttons
   // The label whose caption (less its colon) says what this control is: an
   // input's accessible name, a value label's accessible description.
   std::string_view describedBy{};

@@ -69,8 +69,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
       button->setDefault(true);
       return button;
     }
-    case ControlKind::Bevel:
-      return new Bevel(row.bevelEdge, parent);
+    case ControlKind::Bevel: return new Bevel(row.bevelEdge, parent);
   }
   throw std::logic_error(std::string(row.name) + ": unknown control kind");
 }

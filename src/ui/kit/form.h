@@ -31,7 +31,9 @@ class TForm : public QWidget {
   // The control of that name, for handlers and tests; throws std::logic_error
   // when there is none of that kind.
   template <typename T>
-  T* Find(std::string_view name) const { return Control<T>(controls_, name); }
+  T* Find(std::string_view name) const {
+    return Control<T>(controls_, name);
+  }
 
  protected:
   // Sets the caption, border and flags; the controls come with BuildControls,

@@ -6,8 +6,8 @@ namespace ui {
 
 QFont KoreanFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("굴림"), QStringLiteral("Gulim"),
-                    QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")});
+  font.setFamilies({QStringLiteral("굴림"), QStringLiteral("Gulim"), QStringLiteral("NanumGothic"),
+                    QStringLiteral("Noto Sans CJK KR")});
   font.setPixelSize(12);
   // Hinting each glyph of the window's captions was a sixth of the start-up
   // work; at this size the Korean fonts draw the same without it.

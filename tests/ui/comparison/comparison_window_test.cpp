@@ -109,7 +109,8 @@ class ComparisonWindowTest : public WindowTest {
     for (int column = 0; column < Table()->columnCount(); ++column) {
       headers << Table()->horizontalHeaderItem(column)->text();
     }
-    QCOMPARE(headers, Utf8List({"요금제", "기본료", "음성 통화료", "데이터 사용", "총 사용료", "비고"}));
+    QCOMPARE(headers,
+             Utf8List({"요금제", "기본료", "음성 통화료", "데이터 사용", "총 사용료", "비고"}));
     QCOMPARE(Row(0), Utf8List({"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원",
                                "30,000.00원", "49,200.00원", ""}));
     QCOMPARE(Row(1), Utf8List({"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원",
@@ -260,7 +261,8 @@ class ComparisonWindowTest : public WindowTest {
     // A line of what the figures are for, the header, then a line per plan.
     const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 8);
-    QCOMPARE(lines[1], Utf8("요금제\t기본료(원)\t음성 통화료(원)\t데이터 사용(원)\t총 사용료(원)\t비고"));
+    QCOMPARE(lines[1],
+             Utf8("요금제\t기본료(원)\t음성 통화료(원)\t데이터 사용(원)\t총 사용료(원)\t비고"));
     QCOMPARE(lines[6].split(u'\t').at(0), Row(4).at(0));
   }
 

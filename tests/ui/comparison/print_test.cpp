@@ -2,6 +2,8 @@
 // with poppler's tools, saving that fails with a box and leaves nothing
 // behind, the print preview reached by Ctrl+P from both windows, and 인쇄…
 // with no printer to print on.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -12,11 +14,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "ui/Unit3.h"
 #include "ui/comparison/chart_look.h"
@@ -64,9 +64,9 @@ QStringList FilesIn(const QString& folder) {
 bool HasLine(const QString& text, const QStringList& pieces) {
   QStringList escaped;
   for (const QString& piece : pieces) escaped << QRegularExpression::escape(piece);
-  const QRegularExpression line(QStringLiteral("^ *") + escaped.join(QStringLiteral(" +")) +
-                                    QStringLiteral("( |$)"),
-                                QRegularExpression::MultilineOption);
+  const QRegularExpression line(
+      QStringLiteral("^ *") + escaped.join(QStringLiteral(" +")) + QStringLiteral("( |$)"),
+      QRegularExpression::MultilineOption);
   return text.contains(line);
 }
 
@@ -86,10 +86,13 @@ const std::initializer_list<std::string_view> kWorkedLines[] = {
     {"총 사용료", "32,700.00원", "15,000.00원 + 11,700.00원 + 6,000.00원 = 32,700.00원"},
     // The six plans, the chosen and the cheapest noted.
     {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원"},
-    {"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원", "선택"},
+    {"[데이터 중심] Data 라이트", "15,000.00원", "11,700.00원", "6,000.00원", "32,700.00원",
+     "선택"},
     {"[데이터 중심] Data 레귤러", "22,000.00원", "11,700.00원", "0원", "33,700.00원"},
-    {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원", "40,200.00원"},
-    {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원", "29,170.00원", "최저"},
+    {"[데이터 음성 혼합형] Data 라이트 플러스", "15,000.00원", "3,600.00원", "21,600.00원",
+     "40,200.00원"},
+    {"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원", "3,420.00원", "3,750.00원",
+     "29,170.00원", "최저"},
     {"[데이터 음성 혼합형] Data 프리미엄", "42,000.00원", "3,240.00원", "0원", "45,240.00원"},
     {"가장 싼 요금제는 Data 레귤러 플러스 (29,170.00원)입니다."},
     {"구간별 최저 요금제"},
@@ -119,7 +122,8 @@ bool HasColourNear(const QImage& image, QRgb wanted) {
     for (int x = 0; x < image.width(); ++x) {
       const QColor seen(line[x]);
       if (std::abs(seen.red() - target.red()) + std::abs(seen.green() - target.green()) +
-              std::abs(seen.blue() - target.blue()) < 24) {
+              std::abs(seen.blue() - target.blue()) <
+          24) {
         return true;
       }
     }
@@ -178,7 +182,8 @@ class PrintTest : public WindowTest {
     for (const auto& pieces : kWorkedLines) {
       QStringList line;
       for (std::string_view piece : pieces) line << Utf8(piece);
-      QVERIFY2(HasLine(text, line), qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
+      QVERIFY2(HasLine(text, line),
+               qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
   }
 
@@ -193,10 +198,12 @@ class PrintTest : public WindowTest {
     QVERIFY(saved);
     const QString text =
         Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    for (const QStringList& line : {Utf8List({"부가세 10% 포함"}),
-                                    Utf8List({"[데이터 중심] Data 라이트", "16,500.00원", "12,870.00원",
-                                              "6,600.00원", "35,970.00원", "선택"})}) {
-      QVERIFY2(HasLine(text, line), qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
+    for (const QStringList& line :
+         {Utf8List({"부가세 10% 포함"}),
+          Utf8List({"[데이터 중심] Data 라이트", "16,500.00원", "12,870.00원", "6,600.00원",
+                    "35,970.00원", "선택"})}) {
+      QVERIFY2(HasLine(text, line),
+               qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
     QVERIFY2(!text.contains(Utf8("부가세 별도")), qPrintable(text));
   }
@@ -208,8 +215,8 @@ class PrintTest : public WindowTest {
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("595 x 842 pts")), qPrintable(info));
     // Below the two header lines, one line per font; "emb" is the fifth column from the end.
-    const QStringList fonts = Poppler(QStringLiteral("pdffonts"), {pdf}).split(
-        u'\n', Qt::SkipEmptyParts);
+    const QStringList fonts =
+        Poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(fonts.size() > 2, qPrintable(fonts.join(u'\n')));
     for (const QString& line : fonts.mid(2)) {
       const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
@@ -222,10 +229,11 @@ class PrintTest : public WindowTest {
     const QString pdf = folder_.filePath(QStringLiteral("chart.pdf"));
     QVERIFY(Comparison()->SaveEstimatePdf(pdf));
     const QString prefix = folder_.filePath(QStringLiteral("chart"));
-    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                         QStringLiteral("100"), QStringLiteral("-singlefile"),
-                                         pdf, prefix});
-    const QImage page = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    Poppler(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+             QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage page =
+        QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!page.isNull());
     for (QRgb colour : LineColoursOnPaper()) {
       QVERIFY2(HasColourNear(page, colour), qPrintable(QColor(colour).name()));
@@ -238,8 +246,8 @@ class PrintTest : public WindowTest {
     const QString folderPath = folder_.filePath(QStringLiteral("a folder.pdf"));
     QDir().mkpath(folderPath);
     QTest::newRow("path is a folder") << folderPath << Utf8("같은 이름의 폴더가 있습니다.");
-    QTest::newRow("no such folder") << folder_.filePath(QStringLiteral("gone/estimate.pdf"))
-                                    << Utf8("폴더가 없습니다.");
+    QTest::newRow("no such folder")
+        << folder_.filePath(QStringLiteral("gone/estimate.pdf")) << Utf8("폴더가 없습니다.");
   }
 
   void failureNamesPathAndReason() {
@@ -258,14 +266,15 @@ class PrintTest : public WindowTest {
   void unwritableFolderSaysSoAndLeavesNothing() {
     QTemporaryDir locked;
     QVERIFY(QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const QString folder = access(qPrintable(locked.path()), W_OK) == 0 ? QStringLiteral("/sys")
-                                                                        : locked.path();
+    const QString folder =
+        access(qPrintable(locked.path()), W_OK) == 0 ? QStringLiteral("/sys") : locked.path();
     const QString path = QDir(folder).filePath(QStringLiteral("estimate.pdf"));
     QVERIFY(!Comparison()->SaveEstimatePdf(path));
     const QStringList boxes = Boxes().Take();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].startsWith(QStringLiteral("warning ") + Utf8("오류: PDF를 저장하지 못했습니다.\n") +
-                                 path + u'\n' + Utf8("폴더에 파일을 만들 수 없습니다 (")),
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("warning ") +
+                                 Utf8("오류: PDF를 저장하지 못했습니다.\n") + path + u'\n' +
+                                 Utf8("폴더에 파일을 만들 수 없습니다 (")),
              qPrintable(boxes[0]));
     QVERIFY(!QFile::exists(path));
     QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -337,9 +346,10 @@ class PrintTest : public WindowTest {
     });
     turnDown.start(3000);
     QTest::mouseClick(ComparisonButton("인쇄…"), Qt::LeftButton);
-    QCOMPARE(Boxes().Take(), QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
-                                         Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
-                                              "\"PDF로 저장…\"으로 저장하세요.")});
+    QCOMPARE(Boxes().Take(),
+             QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
+                         Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
+                              "\"PDF로 저장…\"으로 저장하세요.")});
   }
 
   // An entry that is not a number: the page says so where the figures would be.

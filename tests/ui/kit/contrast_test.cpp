@@ -44,12 +44,12 @@ class ContrastTest : public QObject {
     QTest::addColumn<double>("minimum");
     QTest::addColumn<int>("direction");  // -1 darker, 0 unchanged, 1 lighter
     QTest::newRow("black on white stays") << QColor(Qt::black) << QColor(Qt::white) << 4.5 << 0;
-    QTest::newRow("red total on a light face")
-        << QColor(0xff0000) << QColor(0xefefef) << 4.5 << -1;
-    QTest::newRow("red total on a dark face")
-        << QColor(0xff0000) << QColor(0x222020) << 4.5 << 1;
-    QTest::newRow("heading blue behind white") << QColor(0x0080ff) << QColor(Qt::white) << 4.5 << -1;
-    QTest::newRow("white text on a white panel") << QColor(Qt::white) << QColor(Qt::white) << 4.5 << -1;
+    QTest::newRow("red total on a light face") << QColor(0xff0000) << QColor(0xefefef) << 4.5 << -1;
+    QTest::newRow("red total on a dark face") << QColor(0xff0000) << QColor(0x222020) << 4.5 << 1;
+    QTest::newRow("heading blue behind white")
+        << QColor(0x0080ff) << QColor(Qt::white) << 4.5 << -1;
+    QTest::newRow("white text on a white panel")
+        << QColor(Qt::white) << QColor(Qt::white) << 4.5 << -1;
     QTest::newRow("dark border on a dark window, as a line")
         << QColor(0x302f2e) << QColor(0x222020) << 3.0 << 1;
     QTest::newRow("line that already shows stays")
