@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "engine/plan_comparison.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // The plan comparison's table as a spreadsheet takes it from the clipboard.
 #include <string>
 
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "engine/plan_comparison.h"
 
 namespace engine {

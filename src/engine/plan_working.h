@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/fee.h"
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "engine/rate_plan.h"
 #include "engine/vat.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/decimal_digits.h"
+#include "engine/number/decimal_digits.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "engine/window_seams.h"
 
 namespace ui {

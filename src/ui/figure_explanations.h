@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/fee_detail.h"
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "engine/window_seams.h"
 #include "ui/kit/form.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "engine/plan_comparison.h"
 #include "ui/comparison/chart_look.h"
 #include "ui/comparison/plan_legend.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The comparison's table on the clipboard, for a spreadsheet.
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "engine/plan_comparison.h"
 
 namespace ui {

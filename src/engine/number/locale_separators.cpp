@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cmath>
 
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "fuzz_check.h"
 
 namespace {

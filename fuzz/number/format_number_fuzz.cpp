@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/decimal_digits.h"
-#include "engine/number_format.h"
+#include "engine/number/decimal_digits.h"
+#include "engine/number/number_format.h"
 
 namespace engine {
 namespace {

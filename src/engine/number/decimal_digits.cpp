@@ -1,4 +1,4 @@
-#include "engine/decimal_digits.h"
+#include "engine/number/decimal_digits.h"
 
 #include <algorithm>
 #include <charconv>

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/number_format.h"
+#include "engine/number/number_format.h"
 
 namespace {
 
