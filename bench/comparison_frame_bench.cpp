@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 #include "ui/comparison_loader.h"
 #include "ui/start_up.h"
 

@@ -2,7 +2,8 @@
 // figures and one plan comparison.
 #include <benchmark/benchmark.h>
 
-#include "engine/calculate.h"
+#include "calculator/calculate.h"
+#include "calculator/select_plan.h"
 #include "engine/fee_detail.h"
 #include "engine/fee_working.h"
 #include "engine/plan_comparison.h"
@@ -17,10 +18,10 @@ void Calculate(benchmark::State& state) {
                     {engine::Entry::Edit2, "30"},
                     {engine::Entry::Edit3, "0"},
                     {engine::Entry::Edit4, "20000"}};
-  engine::CurrentPlan = engine::PlanTable[1].rates;
+  calculator::CurrentPlan = engine::PlanTable[1].rates;
   for (auto _ : state) {
     window.log.clear();
-    engine::Calculate(window.Seams());
+    calculator::Calculate(window.Seams());
     benchmark::DoNotOptimize(window.log);
   }
 }
@@ -49,8 +50,8 @@ void ComparePlans(benchmark::State& state) {
                     {engine::Entry::Edit4, "20000"}};
   const engine::TRatePlan chosen = engine::PlanTable[0].rates;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        engine::ComparePlans({engine::Typed(window), chosen, window.separators}));
+    benchmark::DoNotOptimize(engine::ComparePlans(
+        engine::ReadEntries(engine::Typed(window), chosen, window.separators)));
   }
 }
 BENCHMARK(ComparePlans);

@@ -11,7 +11,8 @@
 #include <map>
 #include <regex>
 
-#include "engine/calculate.h"
+#include "calculator/calculate.h"
+#include "calculator/select_plan.h"
 #include "engine/calculation_outcome.h"
 #include "engine/fee_detail.h"
 #include "engine/fee_working.h"
@@ -43,8 +44,8 @@ const std::array<std::string, 3> kWarnings = {LoggedWarning(expected::kNoPlan),
 // where the calculation warned, and for the chosen plan the detail's texts.
 void CheckComparisonAgrees(RecordingWindow& window, bool completed, bool overflowed) {
   const std::vector<std::string>& log = window.log;
-  const engine::PlanComparison comparison =
-      engine::ComparePlans({engine::Typed(window), engine::CurrentPlan, window.separators});
+  const engine::PlanComparison comparison = engine::ComparePlans(
+      engine::ReadEntries(engine::Typed(window), calculator::CurrentPlan, window.separators));
   if (!completed && !overflowed) {
     if (log.back() == kWarnings[0]) return;  // no plan chosen
     const std::string message = log.back().substr(log.back().find(": ") + 2);
@@ -67,7 +68,7 @@ void CheckComparisonAgrees(RecordingWindow& window, bool completed, bool overflo
     for (const engine::ChartPoint& point : plan.line) {
       FUZZ_CHECK(std::isfinite(point.total), "%s: total %g", plan.name.c_str(), point.total);
     }
-    if (!(engine::PlanTable[plan.listRow].rates == engine::CurrentPlan)) continue;
+    if (!(engine::PlanTable[plan.listRow].rates == calculator::CurrentPlan)) continue;
     if (overflowed) {
       FUZZ_CHECK(plan.cells[4] == "—", "overflowed total shows '%s'", plan.cells[4].c_str());
       continue;
@@ -124,22 +125,22 @@ void CheckOutcomeAgrees(const engine::CalculationOutcome& outcome, const Recordi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   RecordingWindow window;
-  engine::CurrentPlan = {};
+  calculator::CurrentPlan = {};
   const int row = static_cast<int>(input.Byte() % 10) - 2;  // -2 … 7: no row, rows, past the end
   const auto unit = static_cast<engine::DataUnit>(input.Byte() % 3);
   std::array<std::string, 4> typed;
   for (std::string& text : typed) text = input.Text();
   window.Enter(typed[0], typed[1], typed[2], typed[3], unit);
-  engine::SelectPlan(row, window.Seams());
+  calculator::SelectPlan(row, window.Seams());
   window.log.clear();
 
   const engine::CalculationOutcome outcome =
-      engine::OutcomeOfCalculate(engine::CurrentPlan, window, window.separators);
+      engine::OutcomeOfCalculate(calculator::CurrentPlan, window, window.separators);
   FUZZ_CHECK(window.log.empty(), "working out the outcome touched the window");
   bool overflowed = false;
   try {
-    engine::Calculate(window.Seams());
-  } catch (const engine::FloatingPointOverflow&) {
+    calculator::Calculate(window.Seams());
+  } catch (const calculator::FloatingPointOverflow&) {
     overflowed = true;
   }
   std::size_t written = 0;

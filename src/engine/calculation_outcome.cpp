@@ -34,10 +34,10 @@ const std::optional<std::string>& CalculationOutcome::TextOf(ValueLabel label) c
 
 CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const MainWindowFields& fields,
                                       const Separators& separators) {
-  return OutcomeOfCalculate(plan, Typed(fields), separators);
+  return OutcomeOfCalculate(plan, ReadUsage(Typed(fields), separators), separators);
 }
 
-CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const TypedUsage& typed,
+CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const UsageReading& reading,
                                       const Separators& separators) {
   CalculationOutcome outcome;
   outcome.plan = plan;
@@ -45,7 +45,6 @@ CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const TypedUsage& t
     outcome.warning = CalculationWarning{kNoPlanWarning, kWarningTitle};
     return outcome;
   }
-  const UsageReading reading = ReadUsage(typed, separators);
   outcome.usage = reading.usage;
   const Fee fee = FeeFor(plan, reading.usage);
   const std::size_t stop =

@@ -42,8 +42,8 @@ struct CalculationOutcome {
 CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const MainWindowFields& fields,
                                       const Separators& separators);
 
-// The same for entries and unit already taken from the window.
-CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const TypedUsage& typed,
+// The same for the entries already read.
+CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const UsageReading& reading,
                                       const Separators& separators);
 
 // The description of a figure the last 계산 wrote but 계산 now would not

@@ -174,13 +174,13 @@ AxisScale TotalAxis(const std::vector<ComparedPlan>& plans) {
 
 }  // namespace
 
-PlanComparison ComparePlans(const ComparisonInput& input, Vat vat) {
+PlanComparison ComparePlans(const EntriesRead& input, Vat vat) {
   PlanComparison comparison;
   comparison.vat = vat;
   for (int row = 0; row < static_cast<int>(PlanTable.size()); ++row) {
     if (PlanTable[row].IsPlan()) comparison.plans.push_back(Listed(row));
   }
-  const UsageReading reading = ReadUsage(input.typed, input.separators);
+  const UsageReading& reading = input.usage;
   if (reading.problem) {
     comparison.problem =
         reading.problem == EntryProblem::TalkTime ? kTalkTimeWarning : kDataAmountWarning;

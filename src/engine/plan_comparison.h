@@ -15,13 +15,6 @@
 
 namespace engine {
 
-// What the comparison needs of the main window, handed over in one piece.
-struct ComparisonInput {
-  TypedUsage typed;
-  TRatePlan chosen;  // the plan in force (CurrentPlan), matched to its row by its rates
-  Separators separators;
-};
-
 struct ComparedPlan {
   int listRow;  // ComboBox1's row
   PlanGroup group;
@@ -65,6 +58,6 @@ struct PlanComparison {
 // Under Vat::Included each money figure is its own amount with VAT (WithVat):
 // the cells, the cheapest, the sentence and the lines' totals; the crossings,
 // where totals a tenth higher meet just the same, do not change.
-PlanComparison ComparePlans(const ComparisonInput& input, Vat vat = Vat::Excluded);
+PlanComparison ComparePlans(const EntriesRead& input, Vat vat = Vat::Excluded);
 
 }  // namespace engine

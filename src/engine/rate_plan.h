@@ -1,10 +1,10 @@
 #pragma once
-// The built-in rate plans and the plan the user has chosen.
+// The built-in rate plans.
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "engine/window_seams.h"
+#include "engine/number/number_format.h"
 
 namespace engine {
 
@@ -67,15 +67,5 @@ static_assert(
 // The plan summary's texts for `plan`, as SelectPlan writes them into
 // basiclabel, packetlabel, voicelabel and freelabel, in that order.
 std::array<std::string, 4> PlanSummaryTexts(const TRatePlan& plan, const Separators& separators);
-
-// The plan in force for the whole run; all zero (no plan chosen) at start.
-// A basicfee not above zero means no plan is chosen.
-extern TRatePlan CurrentPlan;
-
-// Runs when the user picks list row `index` (-1: nothing selected). A plan
-// row becomes CurrentPlan; the separator row first warns, then clears
-// CurrentPlan; any other index leaves it. The plan summary is rewritten in
-// every case.
-void SelectPlan(int index, const WindowSeams& window);
 
 }  // namespace engine

@@ -46,4 +46,9 @@ UsageReading ReadUsage(const TypedUsage& typed, const Separators& separators) {
   return reading;
 }
 
+EntriesRead ReadEntries(const TypedUsage& typed, const TRatePlan& chosen,
+                        const Separators& separators) {
+  return {ReadUsage(typed, separators), chosen, separators};
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/fee.h"
+#include "engine/rate_plan.h"
 #include "engine/window_seams.h"
 
 namespace engine {
@@ -30,5 +31,17 @@ struct TypedUsage {
 TypedUsage Typed(const MainWindowFields& fields);
 
 UsageReading ReadUsage(const TypedUsage& typed, const Separators& separators);
+
+// What the main window holds, read once on each change and handed to whoever
+// follows it: the usage read from its entries, the plan in force and the
+// user's separators.
+struct EntriesRead {
+  UsageReading usage;
+  TRatePlan chosen;  // matched to its list row by its rates; all zero: no plan
+  Separators separators;
+};
+
+EntriesRead ReadEntries(const TypedUsage& typed, const TRatePlan& chosen,
+                        const Separators& separators);
 
 }  // namespace engine

@@ -1,16 +1,17 @@
 #include "ui/Unit1.h"
 
 #include <QKeyEvent>
-#include <QScopeGuard>
 #include <QShortcut>
 
-#include "engine/calculate.h"
+#include "calculator/calculate.h"
+#include "calculator/select_plan.h"
 #include "engine/rate_plan.h"
 #include "engine/texts.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/comparison_loader.h"
 #include "ui/kit/auto_size_label.h"
+#include "ui/kit/guard.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -37,7 +38,7 @@ bool LeavesTheField(const QFocusEvent& event) {
 TForm1::TForm1()
     : TForm(Spec()),
       XPMenu1(new FlatStyle(FlatLook(), this)),
-      explanations_(*this, *this, Application->Separators()) {
+      explanations_(*this, Application->Separators()) {
   QApplication::setStyle(XPMenu1);
   BuildControls();
   ComboBox1 = Find<QComboBox>("ComboBox1");
@@ -87,7 +88,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         {&TForm1::Edit4, &TForm1::Edit4Exit},
     };
     for (const auto& [edit, handler] : kExitHandlers) {
-      if (watched == this->*edit) Application->Guard([this, handler] { (this->*handler)(); });
+      if (watched == this->*edit) Guard([this, handler] { (this->*handler)(); });
     }
   }
   return TForm::eventFilter(watched, event);
@@ -108,15 +109,19 @@ void TForm1::SetLabelText(engine::ValueLabel label, std::string_view text) {
 }
 
 void TForm1::ComboBox1Change() {
-  engine::SelectPlan(ComboBox1->currentIndex(), Seams());
+  calculator::SelectPlan(ComboBox1->currentIndex(), Seams());
   explanations_.RatesShown();
   UsageChanged();
 }
 
+// The explanations take what the calculation wrote, also when it stops by throwing.
 void TForm1::BitBtn1Click() {
-  // Also when the calculation stops by throwing.
-  const auto judge = qScopeGuard([this] { explanations_.Calculated(); });
-  engine::Calculate(Seams());
+  try {
+    explanations_.Calculated(calculator::Calculate(Seams()));
+  } catch (const calculator::FloatingPointOverflow& overflow) {
+    explanations_.Calculated(overflow.Outcome());
+    throw;
+  }
 }
 
 void TForm1::Button1Click() {
@@ -127,11 +132,11 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
   ComparisonWindow& comparison = Comparison();
-  comparison.Follow(ForComparison());
+  comparison.Follow(ReadEntries());
   comparison.Open();
 }
 
-void TForm1::PrintShortcut() { Comparison().PreviewEstimate(ForComparison()); }
+void TForm1::PrintShortcut() { Comparison().PreviewEstimate(ReadEntries()); }
 
 ComparisonWindow& TForm1::Comparison() {
   if (!Form3) Form3.reset(LoadComparisonMaker()(*this));
@@ -139,17 +144,19 @@ ComparisonWindow& TForm1::Comparison() {
 }
 
 void TForm1::UsageChanged() {
-  explanations_.UsageChanged();
-  if (Form3 && Form3->Window().isVisible()) Form3->Follow(ForComparison());
+  const engine::EntriesRead now = ReadEntries();
+  explanations_.Follow(now);
+  if (Form3 && Form3->Window().isVisible()) Form3->Follow(now);
 }
 
-engine::ComparisonInput TForm1::ForComparison() const {
-  return {engine::Typed(*this), engine::CurrentPlan, Application->Separators()};
+engine::EntriesRead TForm1::ReadEntries() const {
+  return engine::ReadEntries(engine::Typed(*this), calculator::CurrentPlan,
+                             Application->Separators());
 }
 
 void TForm1::ChoosePlan(int row) {
   ComboBox1->setCurrentIndex(row);
-  Application->Guard([this] { ComboBox1Change(); });
+  Guard([this] { ComboBox1Change(); });
 }
 
 void TForm1::Edit1Exit() { RefillEmpty(*Edit1); }

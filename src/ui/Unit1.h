@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/window_seams.h"
-#include "ui/comparison/comparison_host.h"
+#include "ui/comparison_host.h"
 #include "ui/figure_explanations.h"
 #include "ui/flat_style.h"
 #include "ui/kit/form.h"
@@ -52,9 +52,10 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
   // The comparison window, its module loaded the first time it is asked for.
   ComparisonWindow& Comparison();
   void ConnectHandlers();
-  // The comparison follows the entries, the unit and the plan while it shows.
+  // The entries, the unit or the plan changed: they are read once, and the
+  // explanations and the comparison, while it shows, follow what was read.
   void UsageChanged();
-  engine::ComparisonInput ForComparison() const;
+  engine::EntriesRead ReadEntries() const;
 
   FlatStyle* XPMenu1;  // owned by the application, whose style it is
   QComboBox* ComboBox1;

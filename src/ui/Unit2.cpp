@@ -1,6 +1,6 @@
 #include "ui/Unit2.h"
 
-#include "ui/application.h"
+#include "ui/kit/guard.h"
 
 namespace ui {
 

@@ -5,7 +5,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include "ui/kit/korean_font.h"
+#include "ui/kit/guard.h"
+#include "ui/kit/message_box.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -13,17 +14,6 @@ namespace ui {
 TApplication* Application = nullptr;
 
 namespace {
-
-// A modal box over the active window; that window gets the activation back
-// when the box closes, whatever the window manager does.
-void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
-  QWidget* owner = QApplication::activeWindow();
-  QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
-  box.setFont(KoreanFont());  // a window of its own: it does not take its owner's
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  if (owner != nullptr) owner->activateWindow();
-}
 
 // Read as PNG and nothing else: left to guess, the reader (and QIcon::addFile)
 // loads every image-format plugin first.
@@ -58,7 +48,7 @@ TApplication::~TApplication() {
 }
 
 // Kept for the error box only: Qt would append a display name to every window caption.
-void TApplication::SetTitle(const QString& title) { title_ = title; }
+void TApplication::SetTitle(const QString& title) { SetErrorBoxCaption(title); }
 
 int TApplication::Run() {
   if (QWidget* main = MainForm()) main->show();
@@ -67,25 +57,8 @@ int TApplication::Run() {
 
 void TApplication::Terminate() { quit(); }
 
-void TApplication::Guard(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ShowException(error);
-  }
-}
-
 void TApplication::ShowWarning(std::string_view text, std::string_view title) {
   ShowModalBox(QMessageBox::Warning, FromUtf8(title), FromUtf8(text));
-}
-
-void TApplication::ShowException(const std::exception& error) {
-  ShowModalBox(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())));
-}
-
-QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + u'.';
-  return message;
 }
 
 }  // namespace ui

@@ -1,11 +1,9 @@
 #pragma once
-// The application object: owns the windows, runs the event loop, shows the
-// engine's warnings, and is the one place where an error escaping a handler
-// is caught and shown: every handler runs through Guard.
+// The application object: owns the windows, runs the event loop and shows
+// the engine's warnings. Errors escaping a handler are caught by the kit's
+// Guard, whose box it gives the application's title.
 #include <QApplication>
 #include <QString>
-#include <exception>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +18,7 @@ class TApplication : public QApplication, public engine::WarningService {
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
+  // The title of the general error box.
   void SetTitle(const QString& title);
   const engine::Separators& Separators() const { return separators_; }
 
@@ -37,30 +36,14 @@ class TApplication : public QApplication, public engine::WarningService {
   // Ends the event loop: the main window was closed.
   void Terminate();
 
-  // Runs a handler; an error escaping it goes to the general error box.
-  void Guard(const std::function<void()>& handler);
-
   void ShowWarning(std::string_view text, std::string_view title) override;
 
  private:
-  void ShowException(const std::exception& error);
-
-  QString title_;
   engine::Separators separators_;
   std::vector<std::unique_ptr<QWidget>> forms_;
 };
 
-// The general error box's text: the message, with a full stop appended when
-// its last character sorts after the full stop.
-QString ErrorBoxText(const QString& message);
-
 // The one application object.
 extern TApplication* Application;
-
-// A slot that runs `handler` through the application's Guard.
-template <typename Handler>
-auto Guarded(Handler handler) {
-  return [handler] { Application->Guard(handler); };
-}
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 // Finds the comparison window's maker the first time it is asked for: in the
 // module installed with the program, looked for only beside the program
 // itself.
-#include "ui/comparison/comparison_host.h"
+#include "ui/comparison_host.h"
 
 namespace ui {
 

@@ -1,8 +1,6 @@
 #include "ui/figure_explanations.h"
 
-#include "engine/calculation_outcome.h"
 #include "engine/fee_working.h"
-#include "engine/rate_plan.h"
 #include "ui/kit/auto_size_label.h"
 #include "ui/kit/utf8.h"
 
@@ -25,17 +23,16 @@ void Explain(QWidget& label, const QString& explanation) {
 
 }  // namespace
 
-FigureExplanations::FigureExplanations(const TForm& window, const engine::MainWindowFields& fields,
-                                       const engine::Separators& separators)
-    : window_(window), fields_(fields), separators_(separators) {}
+FigureExplanations::FigureExplanations(const TForm& window, const engine::Separators& separators)
+    : window_(window), separators_(separators) {}
 
-void FigureExplanations::Calculated() {
+void FigureExplanations::Calculated(const engine::CalculationOutcome& written) {
   calculated_ = true;
-  Judge();
+  Judge(written);
 }
 
-void FigureExplanations::UsageChanged() {
-  if (calculated_) Judge();
+void FigureExplanations::Follow(const engine::EntriesRead& now) {
+  if (calculated_) Judge(engine::OutcomeOfCalculate(now.chosen, now.usage, now.separators));
 }
 
 void FigureExplanations::RatesShown() {
@@ -44,9 +41,7 @@ void FigureExplanations::RatesShown() {
   }
 }
 
-void FigureExplanations::Judge() {
-  const engine::CalculationOutcome now =
-      engine::OutcomeOfCalculate(engine::CurrentPlan, fields_, separators_);
+void FigureExplanations::Judge(const engine::CalculationOutcome& now) {
   for (std::size_t i = 0; i < engine::kFeeDetailLabels.size(); ++i) {
     const engine::ValueLabel name = engine::kFeeDetailLabels[i];
     auto* label = window_.Find<AutoSizeLabel>(engine::ControlName(name));

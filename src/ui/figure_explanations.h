@@ -8,32 +8,31 @@
 #include <array>
 #include <string>
 
+#include "engine/calculation_outcome.h"
 #include "engine/fee_detail.h"
 #include "engine/number/number_format.h"
-#include "engine/window_seams.h"
+#include "engine/usage_reading.h"
 #include "ui/kit/form.h"
 
 namespace ui {
 
 class FigureExplanations {
  public:
-  // `window` holds the labels, `fields` the entries and unit 계산 reads.
-  FigureExplanations(const TForm& window, const engine::MainWindowFields& fields,
-                     const engine::Separators& separators);
+  // `window` holds the labels.
+  FigureExplanations(const TForm& window, const engine::Separators& separators);
 
-  // After 계산, whether it wrote every figure or stopped partway.
-  void Calculated();
-  // After a change of plan, entry or unit.
-  void UsageChanged();
+  // After 계산, with what it wrote, whether every figure or some before it stopped.
+  void Calculated(const engine::CalculationOutcome& written);
+  // After a change of plan, entry or unit, with the entries as now read.
+  void Follow(const engine::EntriesRead& now);
   // After a plan row was chosen.
   void RatesShown();
 
  private:
   // Each figure against what 계산 would write now.
-  void Judge();
+  void Judge(const engine::CalculationOutcome& now);
 
   const TForm& window_;
-  const engine::MainWindowFields& fields_;
   const engine::Separators& separators_;
   // The working of each figure of kFeeDetailLabels, in that order, as of the
   // last time it was what 계산 would write.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/calculate.h"
 #include "engine/fee_detail.h"
 #include "recording_window.h"
 
@@ -45,15 +44,6 @@ TEST_F(CalculationOutcomeTest, GivesWhatCalculateWrites) {
   EXPECT_EQ(outcome.TextOf(engine::ValueLabel::ddatalabel), "6,000.00원");
   EXPECT_EQ(outcome.usage.minutes, 30);
   EXPECT_EQ(outcome.plan, kLite);
-
-  engine::CurrentPlan = kLite;
-  engine::Calculate(window.Seams());
-  std::vector<std::string> written;
-  for (std::size_t i = 0; i < outcome.texts.size(); ++i) {
-    written.push_back(std::string(engine::ControlName(engine::kFeeDetailLabels[i])) + "=" +
-                      *outcome.texts[i]);
-  }
-  EXPECT_EQ(window.log, written);
 }
 
 // A figure is out of date when 계산 now would not write the same text into

@@ -14,7 +14,8 @@ using engine::Vat;
 // The worked example, Data 라이트 chosen.
 PlanComparison WorkedExample(RecordingWindow& window, Vat vat) {
   window.Enter("0", "30", "0", "20000");
-  return engine::ComparePlans({engine::Typed(window), PlanTable[1].rates, window.separators}, vat);
+  return engine::ComparePlans(
+      engine::ReadEntries(engine::Typed(window), PlanTable[1].rates, window.separators), vat);
 }
 
 // Plain numbers a spreadsheet reads: no unit, no grouping, the user's decimal
@@ -54,7 +55,8 @@ TEST(ComparisonCopyTest, FirstLineSaysWhatTheFiguresAreFor) {
     window.Enter(c.hours, "0", "0", c.amount,
                  c.kilobytes ? engine::DataUnit::Kilobytes : engine::DataUnit::Packets);
     const std::string text = engine::ComparisonPlainText(
-        engine::ComparePlans({engine::Typed(window), {}, window.separators}, c.vat),
+        engine::ComparePlans(engine::ReadEntries(engine::Typed(window), {}, window.separators),
+                             c.vat),
         window.separators);
     EXPECT_EQ(text.substr(0, text.find('\n')), c.line);
   }
@@ -65,7 +67,8 @@ TEST(ComparisonCopyTest, OverflowedFiguresAreDashes) {
   RecordingWindow window;
   window.Enter("0", "0", "0", "1.5e308");
   const std::string text = engine::ComparisonPlainText(
-      engine::ComparePlans({engine::Typed(window), {}, window.separators}), window.separators);
+      engine::ComparePlans(engine::ReadEntries(engine::Typed(window), {}, window.separators)),
+      window.separators);
   EXPECT_NE(text.find("[데이터 중심] Data 슬림형\t7500.00\t0.00\t—\t—\t\n"), std::string::npos)
       << text;
 }

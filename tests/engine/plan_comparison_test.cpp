@@ -21,7 +21,8 @@ class PlanComparisonTest : public ::testing::Test {
                          std::string amount, DataUnit unit = DataUnit::Packets,
                          TRatePlan chosen = {}) {
     window.Enter(hours, minutes, seconds, amount, unit);
-    return engine::ComparePlans({engine::Typed(window), chosen, window.separators});
+    return engine::ComparePlans(
+        engine::ReadEntries(engine::Typed(window), chosen, window.separators));
   }
   static std::vector<Cells> CellsOf(const PlanComparison& comparison) {
     std::vector<Cells> cells;
@@ -214,7 +215,8 @@ TEST_F(PlanComparisonTest, WithVatEveryMoneyFigureIncludesIt) {
   const PlanComparison without =
       Compare("0", "30", "0", "20000", DataUnit::Packets, PlanTable[1].rates);
   const PlanComparison with = engine::ComparePlans(
-      {engine::Typed(window), PlanTable[1].rates, window.separators}, engine::Vat::Included);
+      engine::ReadEntries(engine::Typed(window), PlanTable[1].rates, window.separators),
+      engine::Vat::Included);
   EXPECT_EQ(with.vat, engine::Vat::Included);
   EXPECT_EQ(with.plans[1].cells, (Cells{"[데이터 중심] Data 라이트", "16,500.00원", "12,870.00원",
                                         "6,600.00원", "35,970.00원", "선택"}));

@@ -17,11 +17,11 @@ namespace {
 class FailingComparison : public QWidget, public ui::ComparisonWindow {
  public:
   void Open() override { show(); }
-  void Follow(const engine::ComparisonInput&) override {
+  void Follow(const engine::EntriesRead&) override {
     if (isVisible()) throw std::runtime_error("비교 실패");
   }
   QWidget& Window() override { return *this; }
-  void PreviewEstimate(const engine::ComparisonInput&) override {
+  void PreviewEstimate(const engine::EntriesRead&) override {
     throw std::runtime_error("비교 실패");
   }
 };

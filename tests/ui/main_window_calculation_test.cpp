@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ui/kit/auto_size_label.h"
+#include "ui/kit/guard.h"
 #include "ui_test_main.h"
 
 using ui::Form1;

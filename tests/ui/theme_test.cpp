@@ -18,7 +18,7 @@
 #include "comparison/linked_comparison.h"
 #include "drawn_contrast.h"
 #include "layout_checks.h"
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 #include "ui/kit/korean_font.h"
 #include "ui_test_main.h"
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "../expected_texts.h"
+#include "calculator/select_plan.h"
 #include "engine/rate_plan.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -66,7 +67,7 @@ inline void ResetMainWindow() {
   ui::Form2->hide();
   ui::Form1->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(ui::Form1));
-  engine::CurrentPlan = {};
+  calculator::CurrentPlan = {};
   PlanList()->setCurrentIndex(-1);
   const std::pair<const char*, const char*> entries[] = {
       {"Edit1", "0"}, {"Edit2", "00"}, {"Edit3", "00"}, {"Edit4", "0"}};

@@ -97,13 +97,17 @@ QString PlanSection(const EstimateEntries& entries) {
   return html + Paragraph(pieces.join(QStringLiteral(" &nbsp;·&nbsp; ")));
 }
 
-// The entries as typed, with the unit they are in.
+// The usage as it was read, with the unit it is in.
 QString UsageSection(const EstimateEntries& entries) {
-  const engine::TypedUsage& typed = entries.input.typed;
-  const std::string talk = engine::Filled(engine::kEstimateTalkTime,
-                                          {typed.entries[0], typed.entries[1], typed.entries[2]});
-  const std::string data =
-      engine::Filled(engine::kEstimateDataAmount, {typed.entries[3], engine::UnitWord(typed.unit)});
+  const engine::Usage& usage = entries.input.usage.usage;
+  const auto number = [&](double value) {
+    return engine::FormatNumber(engine::kWorkingNumberPattern, value, entries.input.separators);
+  };
+  const std::string talk =
+      engine::Filled(engine::kEstimateTalkTime,
+                     {number(usage.hours), number(usage.minutes), number(usage.seconds)});
+  const std::string data = engine::Filled(engine::kEstimateDataAmount,
+                                          {number(usage.amount), engine::UnitWord(usage.unit)});
   return Heading(engine::kEstimateUsageHeading) + Paragraph(Html(talk)) + Paragraph(Html(data));
 }
 
@@ -112,7 +116,7 @@ QString UsageSection(const EstimateEntries& entries) {
 QString DetailSection(const EstimateEntries& entries) {
   QString html = Heading(engine::kEstimateDetailHeading);
   const engine::CalculationOutcome outcome = engine::OutcomeOfCalculate(
-      entries.input.chosen, entries.input.typed, entries.input.separators);
+      entries.input.chosen, entries.input.usage, entries.input.separators);
   QString rows;
   for (std::size_t i = 0; i < engine::kFeeDetailLabels.size(); ++i) {
     const std::string_view caption = engine::kEstimateDetailCaptions[i];

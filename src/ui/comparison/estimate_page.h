@@ -13,7 +13,7 @@ namespace ui {
 // What the estimate is made from: what the main window holds, and whether
 // the figures are shown with VAT.
 struct EstimateEntries {
-  engine::ComparisonInput input;
+  engine::EntriesRead input;
   engine::Vat vat = engine::Vat::Excluded;
 };
 

@@ -10,7 +10,7 @@
 
 #include "chart_probe.h"
 #include "linked_comparison.h"
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 #include "ui_test_main.h"
 
 using ui::Form1;

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "linked_comparison.h"
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 #include "ui_test_main.h"
 
 using ui::Form1;

@@ -3,7 +3,7 @@
 // the program loads: tests then reach it as the window it is.
 #include <QApplication>
 
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 #include "ui/comparison_loader.h"
 
 // Makes the main window open the linked-in comparison window; call once,

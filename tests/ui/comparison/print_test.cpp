@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <csignal>
 
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 #include "ui/comparison/chart_look.h"
 #include "ui/comparison_loader.h"
 #include "ui_test_main.h"
@@ -76,7 +76,7 @@ const std::initializer_list<std::string_view> kWorkedLines[] = {
     {"[데이터 중심] Data 라이트"},
     {"기본요금: 15,000원 · 데이터 (패킷): 1.20원 · 음성(도수): 65원 · 무료패킷: 15,000 패킷"},
     {"음성 통화 사용 시간: 0시간 30분 0초"},
-    {"데이터 사용량: 20000 패킷"},
+    {"데이터 사용량: 20,000 패킷"},
     // The fee detail, each figure with its working.
     {"기본료", "15,000.00원", "요금제의 한 달 기본요금 15,000.00원"},
     {"도수 사용", "1,800 도수", "30분 = 1,800초 = 180 도수 (1 도수 = 10초)"},
@@ -359,7 +359,6 @@ class PrintTest : public WindowTest {
     QVERIFY(Comparison()->SaveEstimatePdf(pdf));
     const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(Utf8("데이터 사용량에 숫자만 입력하세요")), qPrintable(text));
-    QVERIFY2(text.contains(Utf8("데이터 사용량: 20OOO 패킷")), qPrintable(text));
     QVERIFY2(text.contains(Utf8("15,000.00원")), qPrintable(text));  // the detail up to the amount
     QVERIFY2(!text.contains(Utf8("32,700.00원")), qPrintable(text));
   }

@@ -1,6 +1,6 @@
 // The plan comparison window as data. Its table, sentence and chart share
 // the window as it is resized, so they are laid out by the window itself.
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 
 namespace ui {
 namespace {

@@ -2,15 +2,22 @@
 // The fee calculation behind the calculate button.
 #include <stdexcept>
 
+#include "engine/calculation_outcome.h"
 #include "engine/window_seams.h"
 
-namespace engine {
+namespace calculator {
 
 // A result too large for a double. Not caught by the calculation: it reaches
-// the application's general error box.
+// the application's general error box. It carries what the calculation wrote
+// before it stopped.
 class FloatingPointOverflow : public std::overflow_error {
  public:
-  FloatingPointOverflow() : std::overflow_error("Floating point overflow") {}
+  explicit FloatingPointOverflow(engine::CalculationOutcome outcome)
+      : std::overflow_error("Floating point overflow"), outcome_(std::move(outcome)) {}
+  const engine::CalculationOutcome& Outcome() const { return outcome_; }
+
+ private:
+  engine::CalculationOutcome outcome_;
 };
 
 // Fills the fee detail from CurrentPlan and the entry fields, writing in this
@@ -18,7 +25,8 @@ class FloatingPointOverflow : public std::overflow_error {
 // Label12, dtotallabel. Stops at the first problem: with a warning (no plan,
 // a talk time or a data amount that is not a number) or by throwing
 // FloatingPointOverflow; labels written before then keep their new texts.
-// What it writes and where it stops are OutcomeOfCalculate's for CurrentPlan.
-void Calculate(const WindowSeams& window);
+// Returns what it wrote and how it stopped: OutcomeOfCalculate's for
+// CurrentPlan and the fields.
+engine::CalculationOutcome Calculate(const engine::WindowSeams& window);
 
-}  // namespace engine
+}  // namespace calculator

@@ -4,7 +4,7 @@
 // its chart library at start-up.
 #include <QWidget>
 
-#include "engine/plan_comparison.h"
+#include "engine/usage_reading.h"
 
 namespace ui {
 
@@ -24,10 +24,10 @@ class ComparisonWindow {
   virtual void Open() = 0;
   // What the main window holds now, pushed on every change while it shows
   // and before it opens.
-  virtual void Follow(const engine::ComparisonInput& input) = 0;
+  virtual void Follow(const engine::EntriesRead& input) = 0;
   virtual QWidget& Window() = 0;
   // Opens the print preview of the estimate for `input`.
-  virtual void PreviewEstimate(const engine::ComparisonInput& input) = 0;
+  virtual void PreviewEstimate(const engine::EntriesRead& input) = 0;
 };
 
 // Makes the one comparison window; the main window owns what it returns.

@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/comparison/Unit3.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -10,6 +10,7 @@
 #include "engine/plan_working.h"
 #include "engine/texts.h"
 #include "ui/comparison/table_copy.h"
+#include "ui/kit/guard.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -116,26 +117,29 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*th
   rangesRow->addWidget(Ranges, 1);
   rangesRow->addWidget(fitAll, 0, Qt::AlignTop);
   layout->addLayout(rangesRow);
-  connect(fitAll, &QPushButton::clicked, Chart, &ComparisonChart::FitAll);
+  connect(fitAll, &QPushButton::clicked, this, Guarded([this] { Chart->FitAll(); }));
   auto* print = new QPushButton(FromUtf8(engine::kPrintButton), this);
   auto* save = new QPushButton(FromUtf8(engine::kSavePdfButton), this);
   print->setObjectName("PrintButton");
   save->setObjectName("SavePdfButton");
   layout->addLayout(PrintButtonsRow(print, save));
 
-  connect(Table, &QTableWidget::activated, this,
-          [this](const QModelIndex& index) { TableActivated(index.row()); });
+  connect(Table, &QTableWidget::activated, this, [this](const QModelIndex& index) {
+    Guard([this, row = index.row()] { TableActivated(row); });
+  });
   connect(Table, &QTableWidget::currentCellChanged, this,
-          [this](int row) { TableCurrentRowChanged(row); });
-  connect(VatBox, &QCheckBox::toggled, this, &TForm3::VatBoxClick);
-  connect(CopyButton, &QPushButton::clicked, this, &TForm3::CopyTable);
+          [this](int row) { Guard([this, row] { TableCurrentRowChanged(row); }); });
+  connect(VatBox, &QCheckBox::toggled, this,
+          [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
+  connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyTable(); }));
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-          [this] { CopyTable(); });
-  connect(print, &QPushButton::clicked, this, [this] { printing_.Print(Estimate()); });
-  connect(save, &QPushButton::clicked, this, [this] { printing_.SavePdfAs(Estimate()); });
+          Guarded([this] { CopyTable(); }));
+  connect(print, &QPushButton::clicked, this, Guarded([this] { printing_.Print(Estimate()); }));
+  connect(save, &QPushButton::clicked, this, Guarded([this] { printing_.SavePdfAs(Estimate()); }));
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
-          [this] { printing_.Preview(Estimate()); });
-  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::hide);
+          Guarded([this] { printing_.Preview(Estimate()); }));
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+          Guarded([this] { hide(); }));
 }
 
 void TForm3::Open() {
@@ -145,7 +149,7 @@ void TForm3::Open() {
   activateWindow();
 }
 
-void TForm3::Follow(const engine::ComparisonInput& input) {
+void TForm3::Follow(const engine::EntriesRead& input) {
   input_ = input;
   Show();
 }
@@ -218,9 +222,7 @@ void TForm3::ShowProblem(const std::string& problem) {
   Chart->ShowProblem(FromUtf8(problem));
 }
 
-void TForm3::PreviewEstimate(const engine::ComparisonInput& input) {
-  printing_.Preview({input, vat_});
-}
+void TForm3::PreviewEstimate(const engine::EntriesRead& input) { printing_.Preview({input, vat_}); }
 
 bool TForm3::SaveEstimatePdf(const QString& path) { return printing_.SavePdf(Estimate(), path); }
 

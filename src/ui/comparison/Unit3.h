@@ -12,8 +12,8 @@
 
 #include "engine/plan_comparison.h"
 #include "ui/comparison/comparison_chart.h"
-#include "ui/comparison/comparison_host.h"
 #include "ui/comparison/estimate_printing.h"
+#include "ui/comparison_host.h"
 #include "ui/kit/form.h"
 
 namespace ui {
@@ -26,9 +26,9 @@ class TForm3 : public TForm, public ComparisonWindow {
 
   // ComparisonWindow
   void Open() override;
-  void Follow(const engine::ComparisonInput& input) override;
+  void Follow(const engine::EntriesRead& input) override;
   QWidget& Window() override { return *this; }
-  void PreviewEstimate(const engine::ComparisonInput& input) override;
+  void PreviewEstimate(const engine::EntriesRead& input) override;
 
   // Whether the figures include VAT; the choice lasts for the run.
   engine::Vat ShownVat() const { return vat_; }
@@ -61,8 +61,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* CopyButton;
   QPlainTextEdit* Working;
   ComparisonChart* Chart;
-  QLabel* Ranges;                  // the cheapest plan over each range of the amount
-  engine::ComparisonInput input_;  // the main window's, as last pushed
+  QLabel* Ranges;              // the cheapest plan over each range of the amount
+  engine::EntriesRead input_;  // the main window's, as last pushed
   engine::Vat vat_ = engine::Vat::Excluded;
   engine::PlanComparison comparison_;  // what the window shows
   EstimatePrinting printing_;

@@ -1,14 +1,15 @@
-#include "engine/calculate.h"
+#include "calculator/calculate.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/rate_plan.h"
+#include "calculator/select_plan.h"
+#include "engine/fee_detail.h"
 #include "recording_window.h"
 
 namespace {
 
-using engine::Calculate;
-using engine::CurrentPlan;
+using calculator::Calculate;
+using calculator::CurrentPlan;
 using engine::DataUnit;
 
 const std::string kNoPlan = LoggedWarning(expected::kNoPlan);
@@ -132,7 +133,7 @@ TEST_F(CalculateTest, OverflowEndsAtTheStepThatOverflowed) {
     try {
       Calculate(window.Seams());
       ADD_FAILURE() << "no overflow";
-    } catch (const engine::FloatingPointOverflow& overflow) {
+    } catch (const calculator::FloatingPointOverflow& overflow) {
       EXPECT_STREQ(overflow.what(), "Floating point overflow");
     }
     EXPECT_EQ(window.log, c.written);
@@ -143,9 +144,36 @@ TEST_F(CalculateTest, DataChargeOverflowKeepsThePacketCount) {
   CurrentPlan = {1, 10, 0, 0};
   window.Enter("0", "0", "0", "1e308");
   window.log.clear();
-  EXPECT_THROW(Calculate(window.Seams()), engine::FloatingPointOverflow);
+  EXPECT_THROW(Calculate(window.Seams()), calculator::FloatingPointOverflow);
   ASSERT_EQ(window.log.size(), 4u);
   EXPECT_EQ(window.log[3], "dpacketlabel=1E308");  // scientific form has no unit word
+}
+
+// What it returns, or its overflow carries, is what it wrote, label by label:
+// the window's explanations take it as the figures shown.
+TEST_F(CalculateTest, ReturnsWhatItWrote) {
+  Choose(1);
+  const std::pair<const char*, const char*> cases[] = {
+      {"0", "20000"}, {"0", "x"}, {"x", "0"}, {"0", "1e308"}};
+  for (const auto& [hours, amount] : cases) {
+    SCOPED_TRACE(amount);
+    window.Enter(hours, "30", "0", amount, DataUnit::Megabytes);
+    window.log.clear();
+    engine::CalculationOutcome outcome;
+    try {
+      outcome = Calculate(window.Seams());
+    } catch (const calculator::FloatingPointOverflow& overflow) {
+      outcome = overflow.Outcome();
+    }
+    Log written;
+    for (std::size_t i = 0; i < outcome.texts.size() && outcome.texts[i]; ++i) {
+      written.push_back(std::string(engine::ControlName(engine::kFeeDetailLabels[i])) + "=" +
+                        *outcome.texts[i]);
+    }
+    if (outcome.warning) written.push_back(window.log.back());
+    EXPECT_EQ(window.log, written);
+    EXPECT_EQ(outcome.plan, CurrentPlan);
+  }
 }
 
 TEST_F(CalculateTest, CommaDecimalLocaleReadsAndWritesWithComma) {

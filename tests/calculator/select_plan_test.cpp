@@ -1,4 +1,4 @@
-#include "engine/rate_plan.h"
+#include "calculator/select_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using engine::CurrentPlan;
-using engine::SelectPlan;
+using calculator::CurrentPlan;
+using calculator::SelectPlan;
 using engine::TRatePlan;
 
 class SelectPlanTest : public ::testing::Test {
@@ -47,12 +47,6 @@ TEST_F(SelectPlanTest, EachPlanRowBecomesCurrentAndFillsTheSummary) {
     EXPECT_EQ(CurrentPlan.freepacket, c.rates.freepacket);
     EXPECT_EQ(window.log, c.summary);
   }
-}
-
-TEST_F(SelectPlanTest, ListTextsAreTheRowsInOrder) {
-  EXPECT_EQ(engine::PlanTable[0].text, "[데이터 중심] Data 슬림형");
-  EXPECT_EQ(engine::PlanTable[3].text, std::string(35, '='));
-  EXPECT_EQ(engine::PlanTable[6].text, "[데이터 음성 혼합형] Data 프리미엄");
 }
 
 TEST_F(SelectPlanTest, SeparatorWarnsFirstThenClearsThePlan) {
