@@ -1,7 +1,8 @@
 #pragma once
 // What the comparison's chart says about the point under the pointer and
 // where it marks a change of the cheapest plan, in the usage's unit and the
-// user's separators.
+// user's separators. Every total is the comparison's own: with VAT when the
+// comparison includes it.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct CrossingMark {
   double amount;      // in the usage's unit
   double total;       // won, the same for the plans that meet there
   std::string label;  // the amount with its unit: "3.73 MB"
+  // What it says when pointed at: the amount, the plan(s) cheapest from
+  // there, those cheapest before it and the total there.
+  std::string tip;
 };
 
 // The comparison's crossings within its amount axis, each at the total of
@@ -22,9 +26,9 @@ struct CrossingMark {
 std::vector<CrossingMark> CrossingMarks(const PlanComparison& comparison,
                                         const Separators& separators);
 
-// The plan's name, then the amount and the plan's total there:
-// "Data 라이트\n3.5 MB: 21,300.00원", kOverflowedCell for a total that overflows.
-std::string LineTip(const ComparedPlan& plan, const Usage& usage, double amount,
+// The plan at `position` of the comparison, the amount and the plan's total
+// there: "Data 라이트\n3.5 MB: 21,300.00원", kOverflowedCell for a total that overflows.
+std::string LineTip(const PlanComparison& comparison, std::size_t position, double amount,
                     const Separators& separators);
 
 // The amount typed and its cheapest plan(s), as a sentence:

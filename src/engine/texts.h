@@ -39,8 +39,6 @@ inline constexpr std::string_view kVatExcludedNote = "부가세 별도";
 inline constexpr std::string_view kCopyHeading = "사용량: 통화 {}, 데이터 {} ({})";
 inline constexpr std::array<std::string_view, 6> kCopyColumns{
     "요금제", "기본료(원)", "음성 통화료(원)", "데이터 사용(원)", "총 사용료(원)", "비고"};
-inline constexpr std::string_view kCopyButton = "표 복사";
-inline constexpr std::string_view kCopiedNote = "표를 복사했습니다.";
 
 // Data amounts along the comparison's chart, in each unit.
 inline constexpr std::string_view kPacketAmountPattern = "#,##0.## 패킷";
@@ -71,8 +69,10 @@ inline constexpr std::string_view kRangeJoiner = " · ";
 
 // The comparison chart's tip on a plan's line: its name, an amount and its total there.
 inline constexpr std::string_view kLineTip = "{}\n{}: {}";
-// Puts the chart back to the axes fitted to the usage after zooming.
-inline constexpr std::string_view kFitAllCaption = "전체 보기";
+// A change of the cheapest plan pointed at: its amount, the plan(s) cheapest
+// from there, those cheapest before it, and the total there.
+inline constexpr std::string_view kCrossingTip =
+    "{}부터 가장 싼 요금제: {} (그 전: {})\n총 사용료: {}";
 
 // What each rate of the plan summary means.
 inline constexpr std::string_view kBasicRateMeaning = "한 달 기본요금입니다.";
@@ -123,7 +123,6 @@ inline constexpr std::string_view kNotReachedWorking =
     "앞 단계의 값이 너무 커서 여기까지 계산하지 못했습니다.";
 // The comparison's working of one plan: each figure under a heading
 // "음성 통화료: 11,700.00원", named as the fee detail's captions name it.
-inline constexpr std::string_view kWorkingPaneName = "계산 근거";
 inline constexpr std::string_view kWorkingHeading = "{}: {}";
 inline constexpr std::string_view kBasicFigureName = "기본료";
 inline constexpr std::string_view kCallUnitsFigureName = "도수 사용";
@@ -158,8 +157,6 @@ inline constexpr std::string_view kEstimateChartHeading = "데이터 사용량�
 inline constexpr std::string_view kEstimateFooter = "{} {}";  // the program's name, its version
 
 // Printing and saving the estimate.
-inline constexpr std::string_view kPrintButton = "인쇄…";
-inline constexpr std::string_view kSavePdfButton = "PDF로 저장…";
 inline constexpr std::string_view kSavePdfTitle = "PDF로 저장";
 inline constexpr std::string_view kPdfFileName = "요금견적-{}.pdf";  // the date, YYYY-MM-DD
 inline constexpr std::string_view kPdfFilter = "PDF 문서 (*.pdf)";

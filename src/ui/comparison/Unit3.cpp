@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 #include "engine/plan_working.h"
 #include "engine/texts.h"
+#include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/utf8.h"
@@ -16,25 +18,33 @@
 namespace ui {
 namespace {
 
-// Where a table row keeps the plan list's row of its plan.
-constexpr int kListRowRole = Qt::UserRole;
-
-QTableWidget* MakeTable(QWidget* parent) {
-  auto* table = new QTableWidget(0, static_cast<int>(engine::kComparisonColumns.size()), parent);
-  QStringList headers;
-  for (std::string_view header : engine::kComparisonColumns) headers << FromUtf8(header);
-  table->setHorizontalHeaderLabels(headers);
+// Tab leaves the table; arrows move between plans and Enter chooses one. All
+// six rows show; the chart takes the room the window gains. In a narrow
+// window the plan names give way first: the figures and notes keep their width.
+QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
+  auto* table = new QTableView(parent);
+  table->setObjectName("Table");
+  table->setAccessibleName(FromUtf8(kTableName));
+  table->setModel(model);
+  table->setTabKeyNavigation(false);
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->horizontalHeader()->setStretchLastSection(true);
+  table->setWordWrap(false);
+  QHeaderView* header = table->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
   table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // All six rows show; the chart takes the room the window gains.
-  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
+}
+
+// Exactly as high as its header and rows, whatever the font.
+void FitHeightToRows(QTableView& table) {
+  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() +
+                       table.verticalHeader()->length() + 2 * table.frameWidth());
 }
 
 // Read-only text whose value a screen reader reads whole; a label given a
@@ -43,99 +53,115 @@ QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
   auto* pane = new QPlainTextEdit(parent);
   pane->setObjectName("Working");
   pane->setReadOnly(true);
-  pane->setAccessibleName(FromUtf8(engine::kWorkingPaneName));
+  pane->setTabChangesFocus(true);
+  pane->setAccessibleName(FromUtf8(kWorkingPaneName));
   // A few lines at a time, scrolled: the chart below needs the height more.
-  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 6);
-  pane->setMaximumHeight(pane->fontMetrics().lineSpacing() * 8);
+  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 3 + 2 * pane->frameWidth() + 8);
+  pane->setMaximumHeight(pane->fontMetrics().lineSpacing() * 7);
   return pane;
 }
 
-// Writes `text` into the table's cell, made on first use; a cell that is
-// already there is rewritten in place, which costs a keystroke far less than
-// a new item.
-void SetCell(QTableWidget& table, int row, int column, const std::string& text, bool bold,
-             bool figure) {
-  QTableWidgetItem* item = table.item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem;
-    item->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    table.setItem(row, column, item);
-  }
-  item->setText(FromUtf8(text));
-  if (item->font().bold() != bold) {
-    QFont font = item->font();
-    font.setBold(bold);
-    item->setFont(font);
-  }
+QLabel* MakeSentence(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
 }
 
-// 인쇄… and PDF로 저장…, at the window's bottom right.
-QHBoxLayout* PrintButtonsRow(QPushButton* print, QPushButton* save) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(print);
-  row->addWidget(save);
-  return row;
+QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* name) {
+  auto* button = new QPushButton(FromUtf8(caption), parent);
+  button->setObjectName(name);
+  return button;
 }
 
 }  // namespace
 
-TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*this) {
+TForm3::TForm3(ComparisonHost& host)
+    : TForm(Spec()), host_(host), model_(new ComparisonModel(this)), printing_(*this) {
   BuildControls();
-  Table = MakeTable(this);
-  Summary = new QLabel(this);
-  Summary->setTextFormat(Qt::PlainText);
-  Summary->setWordWrap(true);
-  VatBox = new QCheckBox(FromUtf8(engine::kVatIncludedChoice), this);
+  Table = MakeTable(this, model_);
+  Summary = MakeSentence(this, "Summary");
+  VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
   VatBox->setObjectName("VatBox");
   VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
   VatNote->setObjectName("VatNote");
   CopyStatus = new QLabel(this);
   CopyStatus->setObjectName("CopyStatus");
-  CopyButton = new QPushButton(FromUtf8(engine::kCopyButton), this);
-  CopyButton->setObjectName("CopyButton");
+  CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
+  PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
+  SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
   Working = MakeWorkingPane(this);
-  Chart = new ComparisonChart(this);
-  Ranges = new QLabel(this);
-  Ranges->setTextFormat(Qt::PlainText);
-  Ranges->setWordWrap(true);
-  Ranges->setAccessibleName(FromUtf8(engine::kCheapestRangesName));
-  auto* fitAll = new QPushButton(FromUtf8(engine::kFitAllCaption), this);
-  auto* choices = new QHBoxLayout;
-  choices->addWidget(VatBox);
-  choices->addWidget(VatNote);
-  choices->addStretch();
-  choices->addWidget(CopyStatus);
-  choices->addWidget(CopyButton);
-  auto* layout = new QVBoxLayout(this);
+  Chart = new ComparisonChart(this, *model_);
+  Ranges = MakeSentence(this, "Ranges");
+  Ranges->setAccessibleName(FromUtf8(kCheapestRangesName));
+  FitAllButton = MakeButton(this, kFitAllCaption, "FitAllButton");
+  BuildLayout();
+  ConnectHandlers();
+}
+
+// Top to bottom as it reads. The controls were made in this order, which is
+// the order Tab visits them: the table; the VAT choice, the copy and printing
+// in one row under it; the working; the chart with its legend; 전체 보기
+// beside the ranges.
+void TForm3::BuildLayout() {
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(VatBox);
+  actions->addWidget(VatNote);
+  actions->addStretch();
+  actions->addWidget(CopyStatus);
+  actions->addWidget(CopyButton);
+  actions->addWidget(PrintButton);
+  actions->addWidget(SavePdfButton);
+  auto* rangesRow = new QHBoxLayout;
+  rangesRow->addWidget(Ranges, 1);
+  rangesRow->addWidget(FitAllButton, 0, Qt::AlignTop);
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   layout->addWidget(Table);
-  layout->addLayout(choices);
+  layout->addLayout(actions);
   layout->addWidget(Summary);
   layout->addWidget(Working);
   layout->addWidget(Chart, 1);
-  auto* rangesRow = new QHBoxLayout;
-  rangesRow->addWidget(Ranges, 1);
-  rangesRow->addWidget(fitAll, 0, Qt::AlignTop);
   layout->addLayout(rangesRow);
-  connect(fitAll, &QPushButton::clicked, this, Guarded([this] { Chart->FitAll(); }));
-  auto* print = new QPushButton(FromUtf8(engine::kPrintButton), this);
-  auto* save = new QPushButton(FromUtf8(engine::kSavePdfButton), this);
-  print->setObjectName("PrintButton");
-  save->setObjectName("SavePdfButton");
-  layout->addLayout(PrintButtonsRow(print, save));
+  // On a screen too small for everything at its least readable size (a large
+  // scale on a small screen), the window stays on the screen and scrolls.
+  // It never scrolls sideways: the window is never narrower than its parts.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(content);
+  scroll->setMinimumWidth(content->minimumSizeHint().width() +
+                          scroll->verticalScrollBar()->sizeHint().width());
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->addWidget(scroll);
+}
 
-  connect(Table, &QTableWidget::activated, this, [this](const QModelIndex& index) {
+void TForm3::ConnectHandlers() {
+  connect(model_, &QAbstractItemModel::modelReset, this, Guarded([this] {
+            FitHeightToRows(*Table);
+            ShowSentences();
+          }));
+  connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowSentences(); }));
+  connect(Table, &QTableView::activated, this, [this](const QModelIndex& index) {
     Guard([this, row = index.row()] { TableActivated(row); });
   });
-  connect(Table, &QTableWidget::currentCellChanged, this,
-          [this](int row) { Guard([this, row] { TableCurrentRowChanged(row); }); });
+  connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            Guard([this, row = current.row()] { TableCurrentRowChanged(row); });
+          });
   connect(VatBox, &QCheckBox::toggled, this,
           [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
   connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyTable(); }));
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           Guarded([this] { CopyTable(); }));
-  connect(print, &QPushButton::clicked, this, Guarded([this] { printing_.Print(Estimate()); }));
-  connect(save, &QPushButton::clicked, this, Guarded([this] { printing_.SavePdfAs(Estimate()); }));
+  connect(FitAllButton, &QPushButton::clicked, this, Guarded([this] { Chart->FitAll(); }));
+  connect(PrintButton, &QPushButton::clicked, this,
+          Guarded([this] { printing_.Print(Estimate()); }));
+  connect(SavePdfButton, &QPushButton::clicked, this,
+          Guarded([this] { printing_.SavePdfAs(Estimate()); }));
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
           Guarded([this] { printing_.Preview(Estimate()); }));
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
@@ -143,111 +169,65 @@ TForm3::TForm3(ComparisonHost& host) : TForm(Spec()), host_(host), printing_(*th
 }
 
 void TForm3::Open() {
-  Table->setCurrentCell(OpeningRow(), 0);
+  Table->setCurrentIndex(model_->index(model_->OpeningRow(), 0));
   show();
   raise();
   activateWindow();
 }
 
-void TForm3::Follow(const engine::EntriesRead& input) {
-  input_ = input;
-  Show();
-}
+void TForm3::Follow(const engine::EntriesRead& input) { model_->Follow(input); }
 
-// The comparison of what the main window holds, under the VAT chosen here.
-void TForm3::Show() {
-  comparison_ = engine::ComparePlans(input_, vat_);
-  ShowRows(comparison_.plans);
-  if (comparison_.problem.empty()) {
-    ShowFigures(comparison_, input_.separators);
-  } else {
-    ShowProblem(comparison_.problem);
-  }
+// The sentences the comparison makes, and what the copy said no longer holds.
+void TForm3::ShowSentences() {
+  const engine::PlanComparison& comparison = model_->Comparison();
+  Summary->setText(FromUtf8(comparison.problem.empty() ? comparison.summary : comparison.problem));
   // A label given a name shows a screen reader only the name: the text goes in its description.
-  Ranges->setText(FromUtf8(comparison_.cheapestRanges));
+  Ranges->setText(FromUtf8(comparison.cheapestRanges));
   Ranges->setAccessibleDescription(Ranges->text());
-  ShowWorking(Table->currentRow());
+  ShowWorking(Table->currentIndex().row());
   CopyStatus->clear();  // a copy made before holds other figures
 }
 
-// The chosen plan's row, else the first cheapest one's.
-int TForm3::OpeningRow() const {
-  const auto& plans = comparison_.plans;
-  for (const bool engine::ComparedPlan::*mark :
-       {&engine::ComparedPlan::chosen, &engine::ComparedPlan::cheapest}) {
-    for (std::size_t row = 0; row < plans.size(); ++row) {
-      if (plans[row].*mark) return static_cast<int>(row);
-    }
-  }
-  return 0;
-}
-
 void TForm3::ShowWorking(int row) {
+  const engine::PlanComparison& comparison = model_->Comparison();
   QString working;
-  if (!comparison_.problem.empty()) {
-    working = FromUtf8(comparison_.problem);
-  } else if (row >= 0 && row < static_cast<int>(comparison_.plans.size())) {
-    const engine::ComparedPlan& plan = comparison_.plans[static_cast<std::size_t>(row)];
+  if (!comparison.problem.empty()) {
+    working = FromUtf8(comparison.problem);
+  } else if (row >= 0 && row < model_->rowCount()) {
     working = FromUtf8(
-        engine::PlanWorking(engine::PlanTable[static_cast<std::size_t>(plan.listRow)].rates,
-                            comparison_.usage, input_.separators, comparison_.vat));
+        engine::PlanWorking(engine::PlanTable[static_cast<std::size_t>(model_->ListRow(row))].rates,
+                            comparison.usage, model_->Separators(), comparison.vat));
   }
   // Laying the pane out again is a good part of a keystroke; often its text stays.
   if (working != Working->toPlainText()) Working->setPlainText(working);
 }
 
-void TForm3::ShowRows(const std::vector<engine::ComparedPlan>& plans) {
-  Table->setRowCount(static_cast<int>(plans.size()));
-  for (int row = 0; row < Table->rowCount(); ++row) {
-    const engine::ComparedPlan& plan = plans[static_cast<std::size_t>(row)];
-    for (int column = 0; column < Table->columnCount(); ++column) {
-      const bool figure = column > 0 && column + 1 < Table->columnCount();
-      SetCell(*Table, row, column, plan.cells[static_cast<std::size_t>(column)], plan.cheapest,
-              figure);
-    }
-    Table->item(row, 0)->setData(kListRowRole, plan.listRow);
-  }
+void TForm3::PreviewEstimate(const engine::EntriesRead& input) {
+  model_->Follow(input);
+  printing_.Preview(Estimate());
 }
-
-void TForm3::ShowFigures(const engine::PlanComparison& comparison,
-                         const engine::Separators& separators) {
-  Table->resizeColumnsToContents();
-  Summary->setText(FromUtf8(comparison.summary));
-  Chart->Show(comparison, separators);
-}
-
-// The calculator's own message in place of the figures; no box.
-void TForm3::ShowProblem(const std::string& problem) {
-  Summary->setText(FromUtf8(problem));
-  Chart->ShowProblem(FromUtf8(problem));
-}
-
-void TForm3::PreviewEstimate(const engine::EntriesRead& input) { printing_.Preview({input, vat_}); }
 
 bool TForm3::SaveEstimatePdf(const QString& path) { return printing_.SavePdf(Estimate(), path); }
 
-EstimateEntries TForm3::Estimate() const { return {input_, vat_}; }
+EstimateEntries TForm3::Estimate() const { return {model_->Input(), model_->Comparison()}; }
 
 // A double-click or Enter on a row chooses that plan in the main window.
 void TForm3::TableActivated(int row) {
-  if (const QTableWidgetItem* plan = Table->item(row, 0)) {
-    host_.ChoosePlan(plan->data(kListRowRole).toInt());
-  }
+  if (row >= 0 && row < model_->rowCount()) host_.ChoosePlan(model_->ListRow(row));
 }
 
 // The working follows the row in hand, by mouse or by arrow keys.
 void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
 
 void TForm3::VatBoxClick(bool checked) {
-  vat_ = checked ? engine::Vat::Included : engine::Vat::Excluded;
   VatNote->setVisible(!checked);  // said once while the figures exclude it
-  Show();
+  model_->SetVat(checked ? engine::Vat::Included : engine::Vat::Excluded);
 }
 
 // Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.
 void TForm3::CopyTable() {
-  CopyComparison(comparison_, input_.separators);
-  Announce(FromUtf8(engine::kCopiedNote));
+  CopyComparison(model_->Comparison(), model_->Separators());
+  Announce(FromUtf8(kCopiedNote));
 }
 
 // Shows `text` in the status label and tells a screen reader, which reads

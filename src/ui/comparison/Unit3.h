@@ -1,6 +1,6 @@
 #pragma once
 // The plan comparison window: the six plans side by side for the usage typed
-// in the main window, the cheapest named, and a chart of each plan's total
+// in the main window, the cheapest named, a chart of each plan's total
 // against the data amount, and the working of the row in hand. It follows the
 // main window's entries while it shows, and choosing a row makes that plan
 // current there. Its figures include VAT when the user asks.
@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
-#include "engine/plan_comparison.h"
 #include "ui/comparison/comparison_chart.h"
+#include "ui/comparison/comparison_model.h"
 #include "ui/comparison/estimate_printing.h"
 #include "ui/comparison_host.h"
 #include "ui/kit/form.h"
@@ -30,8 +30,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   QWidget& Window() override { return *this; }
   void PreviewEstimate(const engine::EntriesRead& input) override;
 
-  // Whether the figures include VAT; the choice lasts for the run.
-  engine::Vat ShownVat() const { return vat_; }
+  // The comparison the window shows; the VAT choice lasts for the run.
+  const ComparisonModel& Model() const { return *model_; }
 
   // Handlers.
   void TableActivated(int row);
@@ -42,18 +42,17 @@ class TForm3 : public TForm, public ComparisonWindow {
   bool SaveEstimatePdf(const QString& path);
 
  private:
-  void Show();
-  void ShowRows(const std::vector<engine::ComparedPlan>& plans);
-  void ShowFigures(const engine::PlanComparison& comparison, const engine::Separators& separators);
-  void ShowProblem(const std::string& problem);
+  void BuildLayout();
+  void ConnectHandlers();
+  void ShowSentences();
   void ShowWorking(int row);
-  int OpeningRow() const;
   void Announce(const QString& text);
   // The estimate of what the window shows.
   EstimateEntries Estimate() const;
 
   ComparisonHost& host_;
-  QTableWidget* Table;
+  ComparisonModel* model_;
+  QTableView* Table;
   QLabel* Summary;
   QCheckBox* VatBox;
   QLabel* VatNote;
@@ -61,10 +60,10 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* CopyButton;
   QPlainTextEdit* Working;
   ComparisonChart* Chart;
-  QLabel* Ranges;              // the cheapest plan over each range of the amount
-  engine::EntriesRead input_;  // the main window's, as last pushed
-  engine::Vat vat_ = engine::Vat::Excluded;
-  engine::PlanComparison comparison_;  // what the window shows
+  QLabel* Ranges;  // the cheapest plan over each range of the amount
+  QPushButton* FitAllButton;
+  QPushButton* PrintButton;
+  QPushButton* SavePdfButton;
   EstimatePrinting printing_;
 };
 

@@ -1,5 +1,6 @@
 // The plan comparison window as data. Its table, sentence and chart share
-// the window as it is resized, so they are laid out by the window itself.
+// the window as it is resized, so they are laid out by the window itself,
+// whose layout also sets how small it may be made.
 #include "ui/comparison/Unit3.h"
 
 namespace ui {
@@ -11,7 +12,10 @@ constexpr FormSpec kForm3{
     .border = FormBorder::Sizeable,
     .flags = Qt::Window,
     .rows = {},
-    .minimumClient = {520, 420},
+    // As narrow as its parts allow; as low as a few figures, past what its
+    // parts need to be read, where it scrolls.
+    .minimumClient = {0, 280},
+    .opening = Opening::BesideActiveWindow,
 };
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include "ui/comparison/estimate_page.h"
 
-#include <QCategoryAxis>
 #include <QDate>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
 #include <QTextDocument>
@@ -18,7 +15,8 @@
 #include "engine/plan_comparison.h"
 #include "engine/texts.h"
 #include "ui/comparison/chart_look.h"
-#include "ui/comparison/comparison_chart.h"
+#include "ui/comparison/comparison_plot.h"
+#include "ui/comparison/plan_legend.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -124,7 +122,7 @@ QString DetailSection(const EstimateEntries& entries) {
     if (caption.empty() || (!text && !outcome.overflowed)) continue;
     const std::string working =
         engine::FeeWorking(engine::kFeeDetailLabels[i], outcome.plan, outcome.usage,
-                           entries.input.separators, entries.vat);
+                           entries.input.separators, entries.comparison.vat);
     rows += QStringLiteral("<tr>") + Cell(Html(caption), "white-space:nowrap") +
             Cell(Html(text.value_or(std::string(engine::kOverflowedCell))),
                  "white-space:nowrap; text-align:right; font-weight:bold") +
@@ -190,71 +188,66 @@ void DrawText(QPainter& painter, QTextDocument& document, const QPointF& at) {
   painter.restore();
 }
 
-// An axis of the engine's scale, its labels rendered as the program renders amounts.
-QCategoryAxis* ScaledAxis(const engine::AxisScale& scale, std::string_view pattern,
-                          const QString& title, const engine::Separators& separators) {
-  auto* axis = new QCategoryAxis;
-  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  axis->setTitleText(title);
-  for (double value : scale.ticks) {
-    axis->append(FromUtf8(engine::FormatNumber(pattern, value, separators)), value);
-  }
-  axis->setRange(scale.start, scale.end);
-  return axis;
-}
-
-// The comparison's lines in the chart's own pens on white paper, drawn into
-// `target` as the lines and texts they are made of, with the amount typed marked.
-void DrawChart(QPainter& painter, const QRectF& target, const engine::PlanComparison& comparison,
-               const engine::Separators& separators) {
+// White paper, black text: the chart's look for the page.
+ChartLook PaperLook() {
   QPalette paper;
   paper.setColor(QPalette::Window, Qt::white);
   paper.setColor(QPalette::Base, Qt::white);
   paper.setColor(QPalette::WindowText, Qt::black);
   paper.setColor(QPalette::Text, Qt::black);
-  const ChartLook look = LookFor(paper);
+  return LookFor(paper);
+}
+
+// The comparison's chart as the window builds it, in the paper's look,
+// drawn into `target` as the lines and texts it is made of.
+void DrawChart(QPainter& painter, const QRectF& target, const engine::PlanComparison& comparison,
+               const engine::Separators& separators) {
   QGraphicsScene scene;
   auto* chart = new QChart;
   scene.addItem(chart);
-  chart->setMargins(QMargins(4, 4, 24, 4));  // room for the last amount's label
   chart->setBackgroundRoundness(0);
-  const QFont font = PageFont(qRound(kTextSize * kChartLayoutScale));
-  const QString unit = FromUtf8(engine::UnitWord(comparison.usage.unit));
-  QCategoryAxis* amounts =
-      ScaledAxis(comparison.amountAxis, engine::AmountPattern(comparison.usage.unit),
-                 FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") + unit + u')', separators);
-  QCategoryAxis* totals =
-      ScaledAxis(comparison.totalAxis, engine::kWonPattern, FromUtf8(kTotalAxisTitle), separators);
-  for (QCategoryAxis* axis : {amounts, totals}) {
-    axis->setLabelsFont(font);
-    axis->setTitleFont(font);
-  }
-  chart->addAxis(amounts, Qt::AlignBottom);
-  chart->addAxis(totals, Qt::AlignLeft);
-  auto attach = [&](QLineSeries* series) {
-    chart->addSeries(series);
-    series->attachAxis(amounts);
-    series->attachAxis(totals);
-  };
-  for (std::size_t position = 0; position < comparison.plans.size(); ++position) {
-    const engine::ComparedPlan& plan = comparison.plans[position];
-    auto* line = new QLineSeries;
-    line->setName(FromUtf8(plan.name));
-    line->setPen(PlanPen(position, look));
-    for (const engine::ChartPoint& point : plan.line) line->append(point.amount, point.total);
-    attach(line);
-  }
-  auto* marker = new QLineSeries;
-  marker->append(comparison.usage.amount, comparison.totalAxis.start);
-  marker->append(comparison.usage.amount, comparison.totalAxis.end);
-  marker->setPen(QPen(look.mark, 1, Qt::DashLine));
-  attach(marker);
-  chart->legend()->setFont(font);
-  for (QLegendMarker* legend : chart->legend()->markers(marker)) legend->setVisible(false);
+  chart->legend()->hide();  // the page's own legend, below, shows each line's dash
+  ComparisonPlot plot(*chart);
+  plot.Show(comparison, separators);
+  plot.ApplyLook(PaperLook(), PageFont(qRound(kTextSize * kChartLayoutScale)));
   const QRectF laidOut(QPointF(0, 0), target.size() * kChartLayoutScale);
   chart->setGeometry(laidOut);
   chart->layout()->activate();
   scene.render(&painter, target, laidOut);
+}
+
+// Each plan's line as a piece of its dash beside its name, in rows across
+// `width`, so that a print in black and white tells the lines apart too.
+// Draws only when given a painter; returns the height it takes either way.
+double DrawLegend(QPainter* painter, const QPointF& at, double width,
+                  const engine::PlanComparison& comparison) {
+  const QFont font = PageFont(kTextSize);
+  const QFontMetricsF metrics(font);
+  const double swatch = metrics.height() * 2.5;
+  const double gap = metrics.height() * 0.5;
+  const ChartLook look = PaperLook();
+  if (painter != nullptr) {
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(look.text);
+  }
+  double x = 0, y = 0;
+  for (std::size_t position = 0; position < comparison.plans.size(); ++position) {
+    const QString name = FromUtf8(comparison.plans[position].name);
+    const double entry = swatch + gap + metrics.horizontalAdvance(name);
+    if (x > 0 && x + entry > width) {
+      x = 0;
+      y += metrics.lineSpacing();
+    }
+    if (painter != nullptr) {
+      DrawLineSwatch(*painter, QRectF(at + QPointF(x, y), QSizeF(swatch, metrics.height())),
+                     PlanPen(position, look));
+      painter->drawText(at + QPointF(x + swatch + gap, y + metrics.ascent()), name);
+    }
+    x += entry + 3 * gap;
+  }
+  if (painter != nullptr) painter->restore();
+  return y + metrics.lineSpacing();
 }
 
 }  // namespace
@@ -269,14 +262,14 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
   painter.scale(toDevice, toDevice);
   const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
 
-  const engine::PlanComparison comparison = engine::ComparePlans(entries.input, entries.vat);
+  const engine::PlanComparison& comparison = entries.comparison;
   QTextDocument upper;
   Lay(upper, UpperText(entries, comparison), page.width());
   QTextDocument vat;
   Lay(vat,
       Paragraph(QStringLiteral("<b>") +
-                Html(entries.vat == engine::Vat::Included ? engine::kVatIncludedChoice
-                                                          : engine::kVatExcludedNote) +
+                Html(comparison.vat == engine::Vat::Included ? engine::kVatIncludedChoice
+                                                             : engine::kVatExcludedNote) +
                 QStringLiteral("</b>")),
       page.width());
   QTextDocument footer;
@@ -289,11 +282,14 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
   DrawText(painter, upper, page.topLeft());
   double y = upper.size().height() + kGap;
   if (comparison.problem.empty()) {
-    const double room = page.bottom() - y - vat.size().height() - footer.size().height() - 2 * kGap;
+    const double legend = DrawLegend(nullptr, {}, page.width(), comparison);
+    const double room =
+        page.bottom() - y - legend - vat.size().height() - footer.size().height() - 3 * kGap;
     const QRectF chart(page.left(), y, page.width(),
                        std::max(kSmallestChart, std::min(kChartHeight, room)));
     DrawChart(painter, chart, comparison, entries.input.separators);
     y = chart.bottom() + kGap;
+    y += DrawLegend(&painter, QPointF(page.left(), y), page.width(), comparison) + kGap;
   }
   DrawText(painter, vat, QPointF(page.left(), y));
   DrawText(painter, footer, QPointF(page.left(), page.bottom() - footer.size().height()));

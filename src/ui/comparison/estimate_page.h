@@ -10,11 +10,12 @@
 
 namespace ui {
 
-// What the estimate is made from: what the main window holds, and whether
-// the figures are shown with VAT.
+// What the estimate is made from: what the main window holds, and the
+// comparison the window shows for it (with VAT or without), as it was when
+// the estimate was asked for.
 struct EstimateEntries {
   engine::EntriesRead input;
-  engine::Vat vat = engine::Vat::Excluded;
+  engine::PlanComparison comparison;
 };
 
 // Sets `device` to A4 portrait and draws the estimate on its one page, text

@@ -7,20 +7,25 @@
 namespace ui {
 namespace {
 
-// A piece of the line, long enough to show its dash.
 QIcon Swatch(const QPen& pen, QSize size, qreal scale) {
   QPixmap pixmap(size * scale);
   pixmap.setDevicePixelRatio(scale);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(pen);
-  const qreal middle = size.height() / 2.0;
-  painter.drawLine(QPointF(0, middle), QPointF(size.width(), middle));
+  DrawLineSwatch(painter, QRectF(QPointF(0, 0), size), pen);
   return QIcon(pixmap);
 }
 
 }  // namespace
+
+void DrawLineSwatch(QPainter& painter, const QRectF& box, const QPen& pen) {
+  painter.save();
+  painter.setPen(pen);
+  const qreal middle = box.center().y();
+  painter.drawLine(QPointF(box.left(), middle), QPointF(box.right(), middle));
+  painter.restore();
+}
 
 PlanLegend::PlanLegend(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
   grid_->setContentsMargins(0, 0, 0, 0);

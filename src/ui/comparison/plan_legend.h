@@ -4,12 +4,17 @@
 // onto more rows when the window is narrow, so no name is ever cut.
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QPainter>
 #include <QPen>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 namespace ui {
+
+// A piece of a line drawn with `pen` across the middle of `box`, long enough
+// to show its dash: a legend's swatch, on screen and on paper.
+void DrawLineSwatch(QPainter& painter, const QRectF& box, const QPen& pen);
 
 class PlanLegend : public QWidget {
  public:

@@ -1,5 +1,7 @@
 #include "ui/kit/form.h"
 
+#include <QApplication>
+
 #include "ui/kit/control_table.h"
 #include "ui/kit/korean_font.h"
 #include "ui/kit/utf8.h"
@@ -25,17 +27,23 @@ TForm::TForm(const FormSpec& spec) : spec_(spec) {
 
 void TForm::BuildControls() { controls_ = ui::BuildControls(*this, spec_.rows); }
 
-// The first showing takes the window's size and centres it; later ones keep
-// what the user left. A sizeable window's size is its outer one, frame
-// included, known only once it shows.
+// The first showing takes the window's size, no larger than the screen's
+// available area, and places it; later ones keep what the user left. A
+// sizeable window's size is its outer one, frame included, known only once it
+// shows.
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (std::exchange(placed_, true)) return;
   if (spec_.border == FormBorder::Sizeable) {
     const QSize frame = frameGeometry().size() - size();
-    resize(spec_.size - frame);  // no smaller than its minimum
+    resize(WithinAvailableArea(*this, spec_.size) - frame);  // no smaller than its minimum
   }
-  CenterOnDesktop(*this);
+  const QWidget* active = QApplication::activeWindow();
+  if (spec_.opening == Opening::BesideActiveWindow && active != nullptr && active != this) {
+    PlaceBeside(*this, *active);
+  } else {
+    CenterOnDesktop(*this);
+  }
 }
 
 }  // namespace ui

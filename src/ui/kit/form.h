@@ -17,6 +17,14 @@ enum class FormBorder {
   Sizeable,  // `size` is the outer size it opens with; the user may resize it
 };
 
+// Where a window opens the first time it shows.
+enum class Opening {
+  CentredOnDesktop,
+  // Beside the window that was active when it opened, inside the screen's
+  // available area: it never hides the window it follows.
+  BesideActiveWindow,
+};
+
 struct FormSpec {
   std::string_view caption;
   QSize size;
@@ -24,6 +32,7 @@ struct FormSpec {
   Qt::WindowFlags flags;
   std::span<const ControlSpec> rows;
   QSize minimumClient{};  // sizeable windows: room the controls need
+  Opening opening = Opening::CentredOnDesktop;
 };
 
 class TForm : public QWidget {

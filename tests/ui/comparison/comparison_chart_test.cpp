@@ -100,6 +100,10 @@ class ComparisonChartTest : public WindowTest {
     Comparison()->resize(760, 600);
     Comparison()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    // The chart lays its lines out again in posted events: a person points
+    // at what has been drawn.
+    QApplication::processEvents();
+    QApplication::processEvents();
   }
 
   // At 40 minutes (240 units) 라이트 플러스 gives way to 레귤러 플러스 where
@@ -210,11 +214,8 @@ class ComparisonChartTest : public WindowTest {
     const auto [start, end] = Range(Axis(Qt::Horizontal));
     QVERIFY2(qAbs(start - 1) < 0.05 && qAbs(end - 9) < 0.05,
              qPrintable(QString("%1 %2").arg(start).arg(end)));
-    QPushButton* fitAll = nullptr;
-    for (QPushButton* button : Comparison()->findChildren<QPushButton*>()) {
-      if (button->text() == Utf8("전체 보기")) fitAll = button;
-    }
-    QVERIFY(fitAll != nullptr);
+    auto* fitAll = Comparison()->findChild<QPushButton*>("FitAllButton");
+    QCOMPARE(fitAll->text(), Utf8("전체 보기(&F)"));
     QTest::mouseClick(fitAll, Qt::LeftButton);
     QCOMPARE(Range(Axis(Qt::Horizontal)), qMakePair(0.0, 10.0));
   }

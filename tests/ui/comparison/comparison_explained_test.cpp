@@ -9,7 +9,6 @@
 #include <QLineSeries>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QTest>
 
 #include "linked_comparison.h"
@@ -24,22 +23,16 @@ template <typename T>
 T* Part(const char* name) {
   return Comparison()->findChild<T*>(QString::fromLatin1(name));
 }
-QTableWidget* Table() { return Comparison()->findChild<QTableWidget*>(); }
+QTableView* Table() { return ComparisonTable(); }
 QCheckBox* VatBox() { return Part<QCheckBox>("VatBox"); }
 QPlainTextEdit* Working() { return Part<QPlainTextEdit>("Working"); }
-QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
+QString Sentence() { return ComparisonSentence(); }
 
-QStringList Row(int row) {
-  QStringList cells;
-  for (int column = 0; column < Table()->columnCount(); ++column) {
-    cells << (Table()->item(row, column) ? Table()->item(row, column)->text() : QString());
-  }
-  return cells;
-}
+QStringList Row(int row) { return ComparisonRow(row); }
 
 QStringList Notes() {
   QStringList notes;
-  for (int row = 0; row < Table()->rowCount(); ++row) notes << Table()->item(row, 5)->text();
+  for (int row = 0; row < 6; ++row) notes << Row(row).at(5);
   return notes;
 }
 
@@ -63,8 +56,7 @@ void OpenComparison() {
 }
 
 void ClickRow(int row) {
-  QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
-                    Table()->visualItemRect(Table()->item(row, 1)).center());
+  QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, CellCentre(row, 1));
 }
 
 }  // namespace
@@ -110,7 +102,7 @@ class ComparisonExplainedTest : public WindowTest {
     TypeTheWorkedEntries();
     OpenComparison();
     QCOMPARE(Notes(), notes);
-    QCOMPARE(Table()->currentRow(), current);
+    QCOMPARE(Table()->currentIndex().row(), current);
   }
 
   // Data 라이트 is current on opening; a click on 슬림형, then the arrow keys
@@ -126,7 +118,7 @@ class ComparisonExplainedTest : public WindowTest {
         Working()->toPlainText().contains(Utf8("(20,000 − 무료 0) 패킷 × 1.50원 = 30,000.00원")));
     QTest::keyClick(Table(), Qt::Key_Down);
     QTest::keyClick(Table(), Qt::Key_Down);
-    QCOMPARE(Table()->currentRow(), 2);
+    QCOMPARE(Table()->currentIndex().row(), 2);
     QVERIFY(Working()->toPlainText().contains(Utf8("20,000 패킷 ≤ 무료 30,000 패킷 → 0원")));
     Retype(Field("Edit4"), "40000");
     QVERIFY(Working()->toPlainText().contains(
@@ -152,7 +144,7 @@ class ComparisonExplainedTest : public WindowTest {
   void vatGoesIntoEveryMoneyFigureWhenAsked() {
     OpenComparison();
     QVERIFY(!VatBox()->isChecked());
-    QCOMPARE(VatBox()->text(), Utf8("부가세 10% 포함"));
+    QCOMPARE(VatBox()->text(), Utf8("부가세 10% 포함(&V)"));
     QCOMPARE(Part<QLabel>("VatNote")->text(), Utf8("부가세 별도"));
     QVERIFY(Part<QLabel>("VatNote")->isVisible());
     QCOMPARE(Row(1).mid(1, 4),
@@ -160,7 +152,7 @@ class ComparisonExplainedTest : public WindowTest {
     QCOMPARE(LineTotals(Utf8("Data 라이트")), (QList<qreal>{26700, 26700, 68700}));
 
     QTest::mouseClick(VatBox(), Qt::LeftButton);
-    QCOMPARE(Comparison()->ShownVat(), engine::Vat::Included);
+    QCOMPARE(Comparison()->Model().Comparison().vat, engine::Vat::Included);
     QVERIFY(!Part<QLabel>("VatNote")->isVisible());
     QCOMPARE(Row(1).mid(1, 4),
              Utf8List({"16,500.00원", "12,870.00원", "6,600.00원", "35,970.00원"}));
@@ -233,7 +225,7 @@ class ComparisonExplainedTest : public WindowTest {
     QCOMPARE(lines[3], liteRow);
     QVERIFY2(copied->html().contains(liteHtml), qPrintable(copied->html()));
 
-    QCOMPARE(Part<QPushButton>("CopyButton")->text(), Utf8("표 복사"));
+    QCOMPARE(Part<QPushButton>("CopyButton")->text(), Utf8("표 복사(&C)"));
     QCOMPARE(status->text(), Utf8("표를 복사했습니다."));
     // What a screen reader reads of it. (Offscreen, Qt has no accessibility
     // bridge to pass the change on, so the event itself cannot be seen here.)

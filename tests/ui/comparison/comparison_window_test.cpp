@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
 
@@ -22,8 +21,8 @@ using ui::Form1;
 
 namespace {
 
-QTableWidget* Table() { return Comparison()->findChild<QTableWidget*>(); }
-QString Sentence() { return Comparison()->findChild<QLabel*>()->text(); }
+QTableView* Table() { return ComparisonTable(); }
+QString Sentence() { return ComparisonSentence(); }
 QPushButton* CompareButton() { return Button("Button2"); }
 
 QChart* Chart() { return Comparison()->findChild<QChartView*>()->chart(); }
@@ -49,12 +48,14 @@ void OpenComparison() {
   QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
-QStringList Row(int row) {
-  QStringList cells;
-  for (int column = 0; column < Table()->columnCount(); ++column) {
-    cells << (Table()->item(row, column) ? Table()->item(row, column)->text() : QString());
-  }
-  return cells;
+QStringList Row(int row) { return ComparisonRow(row); }
+
+QString Describe(const QRect& rect) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(rect.x())
+      .arg(rect.y())
+      .arg(rect.width())
+      .arg(rect.height());
 }
 
 }  // namespace
@@ -76,9 +77,11 @@ class ComparisonWindowTest : public WindowTest {
     TypeTheWorkedExample();
   }
 
-  // Tab reaches the button last; Enter on it opens the window, centred. The
-  // window is made the first time it is asked for.
-  void opensByTabAndEnterCentred() {
+  // Tab reaches the button last; Enter on it opens the window inside the
+  // screen's available area, beside the main window where there is room for
+  // both, so that it never hides what it follows. The window is made the
+  // first time it is asked for.
+  void opensByTabAndEnterBesideTheMainWindow() {
     QVERIFY(Comparison() == nullptr);
     Button("Button1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -90,7 +93,15 @@ class ComparisonWindowTest : public WindowTest {
     QVERIFY(Comparison() != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
     QCOMPARE(Comparison()->windowTitle(), Utf8("요금제 비교"));
-    QCOMPARE(Comparison()->frameGeometry().topLeft(), CentredOnScreen(Comparison()));
+    const QRect area = Comparison()->screen()->availableGeometry();
+    const QRect opened = Comparison()->frameGeometry();
+    const QRect main = Form1->frameGeometry();
+    const QString where = Describe(opened) + QStringLiteral(" beside ") + Describe(main) +
+                          QStringLiteral(" on ") + Describe(area);
+    QVERIFY2(area.contains(opened), qPrintable(where));
+    if (main.width() + opened.width() < area.width()) {
+      QVERIFY2(!opened.intersects(main), qPrintable(where));
+    }
     QVERIFY(Comparison()->minimumSize() != Comparison()->maximumSize());  // resizable
   }
 
@@ -104,10 +115,10 @@ class ComparisonWindowTest : public WindowTest {
   // Every plan's figures as the fee detail shows them; the cheapest marked and bold.
   void tableShowsEveryPlanForTheUsage() {
     OpenComparison();
-    QCOMPARE(Table()->rowCount(), 6);
+    QCOMPARE(Table()->model()->rowCount(), 6);
     QStringList headers;
-    for (int column = 0; column < Table()->columnCount(); ++column) {
-      headers << Table()->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < Table()->model()->columnCount(); ++column) {
+      headers << Table()->model()->headerData(column, Qt::Horizontal).toString();
     }
     QCOMPARE(headers,
              Utf8List({"요금제", "기본료", "음성 통화료", "데이터 사용", "총 사용료", "비고"}));
@@ -120,7 +131,7 @@ class ComparisonWindowTest : public WindowTest {
     QCOMPARE(Row(4), Utf8List({"[데이터 음성 혼합형] Data 레귤러 플러스", "22,000.00원",
                                "3,420.00원", "3,750.00원", "29,170.00원", "최저"}));
     for (int row = 0; row < 6; ++row) {
-      QCOMPARE(Table()->item(row, 4)->font().bold(), row == 4);
+      QCOMPARE(CellIsBold(row, 4), row == 4);
     }
     QVERIFY2(Sentence().contains(Utf8("Data 레귤러 플러스")), qPrintable(Sentence()));
     QVERIFY2(Sentence().contains(Utf8("29,170.00원")), qPrintable(Sentence()));
@@ -241,7 +252,7 @@ class ComparisonWindowTest : public WindowTest {
     Comparison()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
     QWidget* cells = Table()->viewport();
-    const QPoint at = Table()->visualItemRect(Table()->item(row, 0)).center();
+    const QPoint at = CellCentre(row, 0);
     if (byEnter) {
       QTest::mouseClick(cells, Qt::LeftButton, {}, at);
       QTest::keyClick(Table(), Qt::Key_Return);

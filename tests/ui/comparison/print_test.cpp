@@ -36,12 +36,8 @@ ui::TForm3* Comparison() {
   return nullptr;
 }
 
-QPushButton* ComparisonButton(std::string_view caption) {
-  for (QPushButton* button : Comparison()->findChildren<QPushButton*>()) {
-    if (button->text() == Utf8(caption)) return button;
-  }
-  return nullptr;
-}
+QPushButton* PrintButton() { return Comparison()->findChild<QPushButton*>("PrintButton"); }
+QPushButton* SavePdfButton() { return Comparison()->findChild<QPushButton*>("SavePdfButton"); }
 
 // What a poppler tool prints for `arguments`; fails the test if it fails.
 QString Poppler(const QString& tool, const QStringList& arguments) {
@@ -170,8 +166,8 @@ class PrintTest : public WindowTest {
   }
 
   void buttonsAreThere() {
-    QVERIFY(ComparisonButton("인쇄…") != nullptr);
-    QVERIFY(ComparisonButton("PDF로 저장…") != nullptr);
+    QCOMPARE(PrintButton()->text(), Utf8("인쇄(&P)…"));
+    QCOMPARE(SavePdfButton()->text(), Utf8("&PDF로 저장…"));
   }
 
   void pdfReadsAsTheEstimate() {
@@ -345,7 +341,7 @@ class PrintTest : public WindowTest {
       if (dialog != nullptr && qobject_cast<QMessageBox*>(dialog) == nullptr) dialog->reject();
     });
     turnDown.start(3000);
-    QTest::mouseClick(ComparisonButton("인쇄…"), Qt::LeftButton);
+    QTest::mouseClick(PrintButton(), Qt::LeftButton);
     QCOMPARE(Boxes().Take(),
              QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
                          Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
