@@ -175,4 +175,40 @@ inline constexpr std::string_view kWriteFailedReason =
 inline constexpr std::string_view kNoPrinterMessage =
     "사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 \"PDF로 저장…\"으로 저장하세요.";
 
+// A year of usage ("1년 요금 비교"): twelve months of talk time and data
+// amount, each plan's total over the months filled, the cheapest month by
+// month; each "{}" takes the next value in turn.
+inline constexpr std::string_view kYearWindowTitle = "1년 요금 비교";
+inline constexpr std::string_view kMonthName = "{}월";
+inline constexpr std::string_view kMonthCount = "{}개월";
+inline constexpr std::array<std::string_view, 5> kYearColumns{"요금제", "합계", "한 달 평균",
+                                                              "가장 싼 달", "비고"};
+// What stops the year's figures: the first cell that does not read, in month
+// order and talk before data, or a total beyond the double range.
+inline constexpr std::string_view kTalkCellProblem = "{}월 통화 시간을 읽을 수 없습니다";
+inline constexpr std::string_view kDataCellProblem = "{}월 데이터 사용량을 읽을 수 없습니다";
+inline constexpr std::string_view kMonthOverflowProblem =
+    "{}월 요금이 너무 커서 계산할 수 없습니다";
+inline constexpr std::string_view kSumOverflowProblem =
+    "{}월까지 더한 요금이 너무 커서 계산할 수 없습니다";
+// Why a cell does not read, as its tip says it.
+inline constexpr std::string_view kEmptyCellReason =
+    "같은 달의 다른 칸에 값이 있으면 이 칸도 채워야 합니다.";
+inline constexpr std::string_view kNotANumberCellReason = "숫자만 입력하세요.";
+inline constexpr std::string_view kTooLargeCellReason = "수가 너무 커서 계산할 수 없습니다.";
+inline constexpr std::string_view kNoMonthSentence = "사용량을 입력한 달이 없습니다.";
+// The year's sentences, said in this order, each only when it applies.
+inline constexpr std::string_view kYearCheapestSentence =
+    "{}개월 동안 가장 싼 요금제는 {} ({})입니다.";
+inline constexpr std::string_view kYearSavingSentence = "지금 고른 {}보다 {}개월 동안 {} 아낍니다.";
+// "한 달 평균 사용량(통화 30분, 데이터 4.33 MB)에서 가장 싼 요금제는 …이지만,
+// 달마다 계산하면 12개월 동안 17,674.80원 더 듭니다."
+inline constexpr std::string_view kAverageMonthSentence =
+    "한 달 평균 사용량({})에서 가장 싼 요금제는 {}이지만, 달마다 계산하면 {}개월 동안 {} 더 "
+    "듭니다.";
+inline constexpr std::string_view kAverageUsagePiece = "통화 {}, 데이터 {}";
+inline constexpr std::string_view kMinutesPattern = "#,##0.##분";
+inline constexpr std::string_view kMostMonthsSentence =
+    "가장 싼 달이 가장 많은 요금제는 {} ({})입니다.";
+
 }  // namespace engine
