@@ -211,4 +211,29 @@ inline constexpr std::string_view kMinutesPattern = "#,##0.##분";
 inline constexpr std::string_view kMostMonthsSentence =
     "가장 싼 달이 가장 많은 요금제는 {} ({})입니다.";
 
+// The year as a CSV file: a header, then a line per month filled.
+inline constexpr std::string_view kCsvMonthHeader = "월";
+inline constexpr std::string_view kCsvTalkHeader = "통화 시간(분)";
+inline constexpr std::string_view kCsvDataHeader = "데이터 사용량({})";  // the unit word
+inline constexpr std::string_view kNegativeCellProblem = "{}월 {}이 음수라서 파일에 쓸 수 없습니다";
+inline constexpr std::string_view kTalkCellName = "통화 시간";
+inline constexpr std::string_view kDataCellName = "데이터 사용량";
+// A file refused: its line, then why.
+inline constexpr std::string_view kCsvLineProblem = "{}번째 줄: {}";
+inline constexpr std::string_view kCsvBadHeader =
+    "첫 줄은 \"월,통화 시간(분),데이터 사용량(MB)\"처럼 월, 통화 시간(분), 데이터 "
+    "사용량(패킷, KB 또는 MB)의 세 칸이어야 합니다.";
+inline constexpr std::string_view kCsvColumnCount =
+    "칸이 {}개입니다. 월, 통화 시간, 데이터 사용량의 세 칸이어야 합니다.";
+inline constexpr std::string_view kCsvNotAMonth =
+    "월을 읽을 수 없습니다: \"{}\" (1부터 12까지, 또는 1월부터 12월까지)";
+inline constexpr std::string_view kCsvMonthTwice = "{}월이 {}번째 줄에 이미 있습니다.";
+inline constexpr std::string_view kCsvNotANumber =
+    "{}을 숫자로 읽을 수 없습니다: \"{}\" (소수점은 \".\", 자릿수 구분 없이)";
+inline constexpr std::string_view kCsvNegative = "{}이 음수입니다: \"{}\"";
+inline constexpr std::string_view kCsvTooManyMonths = "달이 12개를 넘습니다.";
+inline constexpr std::string_view kCsvOpenQuote = "따옴표가 닫히지 않았습니다.";
+inline constexpr std::string_view kCsvTextAfterQuote =
+    "닫는 따옴표 바로 뒤에는 쉼표나 줄바꿈만 올 수 있습니다.";
+
 }  // namespace engine
