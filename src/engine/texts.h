@@ -236,4 +236,16 @@ inline constexpr std::string_view kCsvOpenQuote = "따옴표가 닫히지 않았
 inline constexpr std::string_view kCsvTextAfterQuote =
     "닫는 따옴표 바로 뒤에는 쉼표나 줄바꿈만 올 수 있습니다.";
 
+// A block pasted from a spreadsheet that does not fit where it was pasted.
+inline constexpr std::string_view kPasteEmpty = "붙여 넣을 내용이 없습니다.";
+inline constexpr std::string_view kPasteTooManyRows =
+    "{}줄을 붙여 넣을 수 없습니다. {}월부터는 {}개월만 남았습니다.";
+inline constexpr std::string_view kPasteTooManyColumns =
+    "{}칸짜리 줄은 붙여 넣을 수 없습니다. 통화 시간과 데이터 사용량, 두 칸까지만 붙여 넣을 수 "
+    "있습니다.";
+inline constexpr std::string_view kPasteTwoColumnsIntoData =
+    "두 칸짜리 줄은 통화 시간 칸에서 붙여 넣으세요. 데이터 사용량 칸 오른쪽에는 칸이 없습니다.";
+inline constexpr std::string_view kPasteUnequalRows =
+    "{}번째 줄은 {}칸이고 첫 줄은 {}칸입니다. 모든 줄의 칸 수가 같아야 합니다.";
+
 }  // namespace engine
