@@ -248,4 +248,12 @@ inline constexpr std::string_view kPasteTwoColumnsIntoData =
 inline constexpr std::string_view kPasteUnequalRows =
     "{}번째 줄은 {}칸이고 첫 줄은 {}칸입니다. 모든 줄의 칸 수가 같아야 합니다.";
 
+// The year for a spreadsheet: what it is for, the months, then the plans,
+// with plain numbers under headers that carry the unit.
+inline constexpr std::string_view kYearCopyHeading = "1년 요금 비교: {} ({})";  // months, VAT
+inline constexpr std::array<std::string_view, 4> kYearCopyMonthColumns{
+    "월", "통화 시간(분)", "데이터 사용량({})", "그 달 최저"};
+inline constexpr std::array<std::string_view, 5> kYearCopyPlanColumns{
+    "요금제", "합계(원)", "한 달 평균(원)", "가장 싼 달", "비고"};
+
 }  // namespace engine
