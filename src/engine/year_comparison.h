@@ -56,7 +56,7 @@ struct YearComparison {
   // is in `badCells`), kMonthOverflowProblem when a plan's total of a month
   // leaves the double range, kSumOverflowProblem when a plan's sum does.
   // With a problem, and when no month is filled, the plans have their list
-  // texts only and everything below is empty.
+  // texts only, and the months, the average month and the sentences are empty.
   std::string problem;
   std::vector<BadCell> badCells;
   DataUnit unit = DataUnit::Megabytes;
