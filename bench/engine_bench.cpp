@@ -1,5 +1,5 @@
 // The engine's hot paths: one whole calculation, the workings of its seven
-// figures and one plan comparison.
+// figures, one plan comparison, and the year's comparison and paste.
 #include <benchmark/benchmark.h>
 
 #include "calculator/calculate.h"
@@ -8,6 +8,8 @@
 #include "engine/fee_working.h"
 #include "engine/plan_comparison.h"
 #include "engine/rate_plan.h"
+#include "engine/year_comparison.h"
+#include "engine/year_paste.h"
 #include "recording_window.h"
 
 namespace {
@@ -55,5 +57,44 @@ void ComparePlans(benchmark::State& state) {
   }
 }
 BENCHMARK(ComparePlans);
+
+// What the year's window redoes on every change of a cell: twelve months filled.
+void CompareYear(benchmark::State& state) {
+  engine::YearInput input{.cells = {{{"40", "2"},
+                                     {"35", "8"},
+                                     {"90", "1"},
+                                     {"60", "3"},
+                                     {"30", "5"},
+                                     {"45", "2"},
+                                     {"80", "10"},
+                                     {"50", "6"},
+                                     {"40", "1"},
+                                     {"70", "4"},
+                                     {"30", "2"},
+                                     {"55", "7"}}},
+                          .unit = engine::DataUnit::Megabytes,
+                          .chosen = engine::PlanTable[0].rates,
+                          .separators = {},
+                          .vat = engine::Vat::Excluded};
+  for (auto _ : state) benchmark::DoNotOptimize(engine::CompareYear(input));
+}
+BENCHMARK(CompareYear);
+
+// A year pasted from a spreadsheet, two columns of grouped numbers, and each
+// pasted cell read as the window reads it.
+void PasteYear(benchmark::State& state) {
+  std::string block;
+  for (int month = 0; month < engine::kMonthsInYear; ++month) {
+    block += std::to_string(30 + month) + "\t1," + std::to_string(100 + month) + ".5\r\n";
+  }
+  const engine::Separators separators;
+  for (auto _ : state) {
+    const engine::Paste paste = engine::PasteBlock(block, 0, engine::YearColumn::Talk);
+    for (const engine::PastedCell& cell : paste.cells) {
+      benchmark::DoNotOptimize(engine::ReadCell(cell.text, separators));
+    }
+  }
+}
+BENCHMARK(PasteYear);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/copy_formats.h"
 #include "engine/fee_detail.h"
 #include "engine/filled_text.h"
 #include "engine/plan_chart.h"
@@ -44,37 +45,6 @@ std::string WhatTheFiguresAreFor(const PlanComparison& comparison, const Separat
       {talk, data, comparison.vat == Vat::Included ? kVatIncludedChoice : kVatExcludedNote});
 }
 
-std::string TabSeparated(const std::vector<std::string>& cells) {
-  std::string line;
-  for (const std::string& cell : cells) {
-    if (!line.empty()) line += '\t';
-    line += cell;
-  }
-  return line + '\n';
-}
-
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
-std::string HtmlRow(std::string_view cellTag, const std::vector<std::string>& cells) {
-  std::string row = "<tr>";
-  for (const std::string& cell : cells) {
-    row += "<" + std::string(cellTag) + ">" + Escaped(cell) + "</" + std::string(cellTag) + ">";
-  }
-  return row + "</tr>\n";
-}
-
 }  // namespace
 
 std::string ComparisonPlainText(const PlanComparison& comparison, const Separators& separators) {
@@ -96,7 +66,7 @@ std::string ComparisonPlainText(const PlanComparison& comparison, const Separato
 std::string ComparisonHtml(const PlanComparison& comparison, const Separators& separators) {
   // The charset said, for a spreadsheet that would take the bytes for its own code page.
   std::string html = "<meta charset=\"utf-8\">\n<p>" +
-                     Escaped(WhatTheFiguresAreFor(comparison, separators)) + "</p>\n";
+                     HtmlEscaped(WhatTheFiguresAreFor(comparison, separators)) + "</p>\n";
   html += "<table>\n";
   html += HtmlRow("th", {kComparisonColumns.begin(), kComparisonColumns.end()});
   for (const ComparedPlan& plan : comparison.plans) {

@@ -16,4 +16,13 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
   return text;
 }
 
+std::string Joined(const std::vector<std::string>& items, std::string_view joiner) {
+  std::string text;
+  for (const std::string& item : items) {
+    if (!text.empty()) text += joiner;
+    text += item;
+  }
+  return text;
+}
+
 }  // namespace engine

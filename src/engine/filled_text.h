@@ -4,11 +4,15 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // `pattern` with each "{}" replaced by the next of `values`; a "{}" beyond
 // the values stays as it is.
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// `items` one after another with `joiner` between each two: "Data 슬림형, Data 라이트".
+std::string Joined(const std::vector<std::string>& items, std::string_view joiner);
 
 }  // namespace engine

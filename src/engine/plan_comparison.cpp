@@ -13,12 +13,7 @@ namespace engine {
 namespace {
 
 std::string Joined(const std::vector<std::string>& items, std::string_view joiner = kListJoiner) {
-  std::string text;
-  for (const std::string& item : items) {
-    if (!text.empty()) text += joiner;
-    text += item;
-  }
-  return text;
+  return engine::Joined(items, joiner);
 }
 
 // A plan's row with its list text and nothing worked out yet.

@@ -172,4 +172,85 @@ inline constexpr std::string_view kWriteFailedReason =
 inline constexpr std::string_view kNoPrinterMessage =
     "사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 \"PDF로 저장…\"으로 저장하세요.";
 
+// A year of usage ("1년 요금 비교"): twelve months of talk time and data
+// amount, each plan's total over the months filled, the cheapest month by
+// month; each "{}" takes the next value in turn.
+inline constexpr std::string_view kYearWindowTitle = "1년 요금 비교";
+inline constexpr std::string_view kMonthName = "{}월";
+inline constexpr std::string_view kMonthCount = "{}개월";
+inline constexpr std::array<std::string_view, 5> kYearColumns{"요금제", "합계", "한 달 평균",
+                                                              "가장 싼 달", "비고"};
+// What stops the year's figures: the first cell that does not read, in month
+// order and talk before data, or a total beyond the double range.
+inline constexpr std::string_view kTalkCellProblem = "{}월 통화 시간을 읽을 수 없습니다";
+inline constexpr std::string_view kDataCellProblem = "{}월 데이터 사용량을 읽을 수 없습니다";
+inline constexpr std::string_view kMonthOverflowProblem =
+    "{}월 요금이 너무 커서 계산할 수 없습니다";
+inline constexpr std::string_view kSumOverflowProblem =
+    "{}월까지 더한 요금이 너무 커서 계산할 수 없습니다";
+// Why a cell does not read, as its tip says it.
+inline constexpr std::string_view kEmptyCellReason =
+    "같은 달의 다른 칸에 값이 있으면 이 칸도 채워야 합니다.";
+inline constexpr std::string_view kNotANumberCellReason = "숫자만 입력하세요.";
+inline constexpr std::string_view kTooLargeCellReason = "수가 너무 커서 계산할 수 없습니다.";
+inline constexpr std::string_view kNoMonthSentence = "사용량을 입력한 달이 없습니다.";
+// The year's sentences, said in this order, each only when it applies.
+inline constexpr std::string_view kYearCheapestSentence =
+    "{}개월 동안 가장 싼 요금제는 {} ({})입니다.";
+inline constexpr std::string_view kYearSavingSentence = "지금 고른 {}보다 {}개월 동안 {} 아낍니다.";
+// "한 달 평균 사용량(통화 30분, 데이터 4.33 MB)에서 가장 싼 요금제는 …이지만,
+// 달마다 계산하면 12개월 동안 17,674.80원 더 듭니다."
+inline constexpr std::string_view kAverageMonthSentence =
+    "한 달 평균 사용량({})에서 가장 싼 요금제는 {}이지만, 달마다 계산하면 {}개월 동안 {} 더 "
+    "듭니다.";
+inline constexpr std::string_view kAverageUsagePiece = "통화 {}, 데이터 {}";
+inline constexpr std::string_view kMinutesPattern = "#,##0.##분";
+inline constexpr std::string_view kMostMonthsSentence =
+    "가장 싼 달이 가장 많은 요금제는 {} ({})입니다.";
+
+// The year as a CSV file: a header, then a line per month filled.
+inline constexpr std::string_view kCsvMonthHeader = "월";
+inline constexpr std::string_view kCsvTalkHeader = "통화 시간(분)";
+inline constexpr std::string_view kCsvDataHeader = "데이터 사용량({})";  // the unit word
+inline constexpr std::string_view kNegativeCellProblem = "{}월 {}이 음수라서 파일에 쓸 수 없습니다";
+inline constexpr std::string_view kTalkCellName = "통화 시간";
+inline constexpr std::string_view kDataCellName = "데이터 사용량";
+// A file refused: its line, then why.
+inline constexpr std::string_view kCsvLineProblem = "{}번째 줄: {}";
+inline constexpr std::string_view kCsvBadHeader =
+    "첫 줄은 \"월,통화 시간(분),데이터 사용량(MB)\"처럼 월, 통화 시간(분), 데이터 "
+    "사용량(패킷, KB 또는 MB)의 세 칸이어야 합니다.";
+inline constexpr std::string_view kCsvColumnCount =
+    "칸이 {}개입니다. 월, 통화 시간, 데이터 사용량의 세 칸이어야 합니다.";
+inline constexpr std::string_view kCsvNotAMonth =
+    "월을 읽을 수 없습니다: \"{}\" (1부터 12까지, 또는 1월부터 12월까지)";
+inline constexpr std::string_view kCsvMonthTwice = "{}월이 {}번째 줄에 이미 있습니다.";
+inline constexpr std::string_view kCsvNotANumber =
+    "{}을 숫자로 읽을 수 없습니다: \"{}\" (소수점은 \".\", 자릿수 구분 없이)";
+inline constexpr std::string_view kCsvNegative = "{}이 음수입니다: \"{}\"";
+inline constexpr std::string_view kCsvTooManyMonths = "달이 12개를 넘습니다.";
+inline constexpr std::string_view kCsvOpenQuote = "따옴표가 닫히지 않았습니다.";
+inline constexpr std::string_view kCsvTextAfterQuote =
+    "닫는 따옴표 바로 뒤에는 쉼표나 줄바꿈만 올 수 있습니다.";
+
+// A block pasted from a spreadsheet that does not fit where it was pasted.
+inline constexpr std::string_view kPasteEmpty = "붙여 넣을 내용이 없습니다.";
+inline constexpr std::string_view kPasteTooManyRows =
+    "{}줄을 붙여 넣을 수 없습니다. {}월부터는 {}개월만 남았습니다.";
+inline constexpr std::string_view kPasteTooManyColumns =
+    "{}칸짜리 줄은 붙여 넣을 수 없습니다. 통화 시간과 데이터 사용량, 두 칸까지만 붙여 넣을 수 "
+    "있습니다.";
+inline constexpr std::string_view kPasteTwoColumnsIntoData =
+    "두 칸짜리 줄은 통화 시간 칸에서 붙여 넣으세요. 데이터 사용량 칸 오른쪽에는 칸이 없습니다.";
+inline constexpr std::string_view kPasteUnequalRows =
+    "{}번째 줄은 {}칸이고 첫 줄은 {}칸입니다. 모든 줄의 칸 수가 같아야 합니다.";
+
+// The year for a spreadsheet: what it is for, the months, then the plans,
+// with plain numbers under headers that carry the unit.
+inline constexpr std::string_view kYearCopyHeading = "1년 요금 비교: {} ({})";  // months, VAT
+inline constexpr std::array<std::string_view, 4> kYearCopyMonthColumns{
+    "월", "통화 시간(분)", "데이터 사용량({})", "그 달 최저"};
+inline constexpr std::array<std::string_view, 5> kYearCopyPlanColumns{
+    "요금제", "합계(원)", "한 달 평균(원)", "가장 싼 달", "비고"};
+
 }  // namespace engine
