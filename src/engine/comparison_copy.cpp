@@ -67,12 +67,47 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string HtmlRow(std::string_view cellTag, const std::vector<std::string>& cells) {
+// A row of cells given whole, each "<td…>…</td>" or "<th>…</th>".
+std::string HtmlRow(const std::vector<std::string>& cells) {
   std::string row = "<tr>";
-  for (const std::string& cell : cells) {
-    row += "<" + std::string(cellTag) + ">" + Escaped(cell) + "</" + std::string(cellTag) + ">";
-  }
+  for (const std::string& cell : cells) row += cell;
   return row + "</tr>\n";
+}
+
+std::string HtmlCell(std::string_view tag, std::string_view text) {
+  return "<" + std::string(tag) + ">" + Escaped(text) + "</" + std::string(tag) + ">";
+}
+
+// A figure as a number whatever the spreadsheet's locale: the text is read in
+// the spreadsheet's own locale, so the value goes beside it with "." as the
+// decimal mark, where LibreOffice (sdval, parsed in the language sdnum names
+// first, 1033 being US English) and Excel (x:num) read it instead; both
+// format it "0.00" in their own separators.
+std::string HtmlFigureCell(double figure, const Separators& separators) {
+  const std::string value = FormatNumber(kPlainFigurePattern, figure, Separators{});
+  return "<td sdval=\"" + value + "\" sdnum=\"1033;0;0.00\" x:num=\"" + value +
+         "\" style='mso-number-format:\"0\\.00\"'>" +
+         Escaped(FormatNumber(kPlainFigurePattern, figure, separators)) + "</td>";
+}
+
+// A plan's cells: its list text, each money figure (`figure` of its value,
+// kOverflowedCell where it overflowed, empty when the comparison has a
+// problem) and its note, every text but the figures through `text`.
+template <typename Text, typename Figure>
+std::vector<std::string> RowCells(const PlanComparison& comparison, const ComparedPlan& plan,
+                                  const Separators& separators, Text text, Figure figure) {
+  std::vector<std::string> cells{text(plan.cells[0])};
+  for (const auto& [label, member] : kMoneyFigures) {
+    if (!comparison.problem.empty()) {
+      cells.push_back(text(""));
+    } else if (!FeeDetailText(label, plan.fee, separators)) {
+      cells.push_back(text(kOverflowedCell));
+    } else {
+      cells.push_back(figure(plan.fee.*member));
+    }
+  }
+  cells.push_back(text(plan.cells[5]));
+  return cells;
 }
 
 }  // namespace
@@ -81,28 +116,29 @@ std::string ComparisonPlainText(const PlanComparison& comparison, const Separato
   std::string text = WhatTheFiguresAreFor(comparison, separators) + '\n';
   text += TabSeparated({kCopyColumns.begin(), kCopyColumns.end()});
   for (const ComparedPlan& plan : comparison.plans) {
-    std::vector<std::string> cells{plan.cells[0]};
-    for (const auto& [label, figure] : kMoneyFigures) {
-      cells.push_back(FeeDetailText(label, plan.fee, separators)
-                          ? FormatNumber(kPlainFigurePattern, plan.fee.*figure, separators)
-                          : std::string(kOverflowedCell));
-    }
-    cells.push_back(plan.cells[5]);
-    text += TabSeparated(cells);
+    text += TabSeparated(RowCells(
+        comparison, plan, separators, [](std::string_view cell) { return std::string(cell); },
+        [&](double value) { return FormatNumber(kPlainFigurePattern, value, separators); }));
   }
   return text;
 }
 
 std::string ComparisonHtml(const PlanComparison& comparison, const Separators& separators) {
-  // The charset said, for a spreadsheet that would take the bytes for its own code page.
-  std::string html = "<meta charset=\"utf-8\">\n<p>" +
-                     Escaped(WhatTheFiguresAreFor(comparison, separators)) + "</p>\n";
-  html += "<table>\n";
-  html += HtmlRow("th", {kComparisonColumns.begin(), kComparisonColumns.end()});
+  // The charset said, for a spreadsheet that would take the bytes for its own
+  // code page; the namespace, for Excel to know x:num.
+  std::string html =
+      "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
+      "<head><meta charset=\"utf-8\"></head>\n<body>\n<p>" +
+      Escaped(WhatTheFiguresAreFor(comparison, separators)) + "</p>\n<table>\n";
+  std::vector<std::string> header;
+  for (std::string_view column : kCopyColumns) header.push_back(HtmlCell("th", column));
+  html += HtmlRow(header);
   for (const ComparedPlan& plan : comparison.plans) {
-    html += HtmlRow("td", {plan.cells.begin(), plan.cells.end()});
+    html += HtmlRow(RowCells(
+        comparison, plan, separators, [](std::string_view cell) { return HtmlCell("td", cell); },
+        [&](double value) { return HtmlFigureCell(value, separators); }));
   }
-  return html + "</table>\n";
+  return html + "</table>\n</body>\n</html>\n";
 }
 
 }  // namespace engine
