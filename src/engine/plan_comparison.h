@@ -60,6 +60,16 @@ struct PlanComparison {
   // "0 ~ 3.73 MB: Data 라이트 플러스 · 3.73 ~ 14.51 MB: Data 레귤러 플러스 (지금 사용량) · …";
   // kNoTotalSentence when no plan has a talk charge within the double range.
   std::string cheapestRanges;
+  // How much more data, and how much less, the user could use before another
+  // plan is cheapest, in the typed unit and the ranges' numbers: the distance
+  // to the first change of the cheapest plan above the typed amount and the
+  // plan(s) cheapest past it, then the distance to the last change below it
+  // and the plan(s) cheapest before it, in one sentence (kHeadroomSentence).
+  // A change the typed amount stands on, or is nearer to than the amounts show
+  // (the distance reads "0"), is passed over for the next one beyond it. Empty
+  // when the cheapest never changes on either side (cheapestRanges says so),
+  // when no plan has a talk charge within the double range, and on a problem.
+  std::string headroom;
 };
 
 // Under Vat::Included each money figure is its own amount with VAT (WithVat):

@@ -69,6 +69,17 @@ inline constexpr std::string_view kOpenRangePiece = "{} 이상: {}";
 inline constexpr std::string_view kTypedAmountMark = " (지금 사용량)";
 inline constexpr std::string_view kRangeJoiner = " · ";
 
+// How far the typed amount is from the next change of the cheapest plan each way:
+// "데이터를 0.73 MB 더 쓰면 Data 레귤러 플러스가 더 쌉니다. 1.27 MB 덜 쓰면 …가 더 쌉니다."
+// Each piece takes the amount, the plan(s) and the subject particle after them.
+inline constexpr std::string_view kHeadroomSentence = "데이터를 {}.";
+inline constexpr std::string_view kMoreDataPiece = "{} 더 쓰면 {}{} 더 쌉니다";
+inline constexpr std::string_view kLessDataPiece = "{} 덜 쓰면 {}{} 더 쌉니다";
+inline constexpr std::string_view kHeadroomJoiner = ". ";
+inline constexpr std::string_view kParticleAfterConsonant = "이";
+inline constexpr std::string_view kParticleAfterVowel = "가";
+inline constexpr std::string_view kParticleAfterOther = "이(가)";  // a name not ending in Hangul
+
 // The comparison chart's tip on a plan's line: its name, an amount and its total there.
 inline constexpr std::string_view kLineTip = "{}\n{}: {}";
 // Puts the chart back to the axes fitted to the usage after zooming.
