@@ -159,6 +159,8 @@ inline constexpr std::array<std::string_view, 4> kEstimateRateCaptions{"기본�
 inline constexpr std::string_view kEstimateUsageHeading = "사용량";
 inline constexpr std::string_view kEstimateTalkTime = "음성 통화 사용 시간: {}시간 {}분 {}초";
 inline constexpr std::string_view kEstimateDataAmount = "데이터 사용량: {} {}";
+// In KB or MB, with the packets they make: "데이터 사용량: 3 MB = 6,144 패킷".
+inline constexpr std::string_view kEstimateConvertedDataAmount = "데이터 사용량: {} {} = {}";
 inline constexpr std::string_view kEstimateDetailHeading = "상세 요금 내역";
 // The fee detail's figures on paper, in the order of kFeeDetailLabels; the
 // large total repeats the detail's total, so it has none.
