@@ -61,14 +61,15 @@ struct PlanComparison {
   // kNoTotalSentence when no plan has a talk charge within the double range.
   std::string cheapestRanges;
   // How much more data, and how much less, the user could use before another
-  // plan is cheapest, in the typed unit and the ranges' numbers: the distance
-  // to the first change of the cheapest plan above the typed amount and the
-  // plan(s) cheapest past it, then the distance to the last change below it
-  // and the plan(s) cheapest before it, in one sentence (kHeadroomSentence).
-  // A change the typed amount stands on, or is nearer to than the amounts show
-  // (the distance reads "0"), is passed over for the next one beyond it. Empty
-  // when the cheapest never changes on either side (cheapestRanges says so),
-  // when no plan has a talk charge within the double range, and on a problem.
+  // plan is cheapest, in one sentence (kHeadroomSentence): the distance from
+  // the typed amount up to the first change of the cheapest plan above it,
+  // with the plan(s) cheapest past it, then down to the last change below it,
+  // with the plan(s) cheapest before it; each in the typed unit as
+  // "#,##0.##" renders it. A change the amount stands on, or is nearer to
+  // than that shows (the distance reads "0"), is passed over for the next one
+  // beyond; a distance past the double range is left out. Empty when neither
+  // way has a change left (with one range, the cheapest never changes), when
+  // no plan has a talk charge within the double range, and on a problem.
   std::string headroom;
 };
 
