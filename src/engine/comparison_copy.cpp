@@ -45,34 +45,46 @@ std::string WhatTheFiguresAreFor(const PlanComparison& comparison, const Separat
       {talk, data, comparison.vat == Vat::Included ? kVatIncludedChoice : kVatExcludedNote});
 }
 
+// A plan's cells: its list text, each money figure (kOverflowedCell where it
+// overflowed, empty when the comparison has a problem) and its note.
+std::vector<CopyCell> RowCells(const PlanComparison& comparison, const ComparedPlan& plan,
+                               const Separators& separators) {
+  std::vector<CopyCell> cells{TextCell(plan.cells[0])};
+  for (const auto& [label, member] : kMoneyFigures) {
+    const double figure = plan.fee.*member;
+    if (!comparison.problem.empty()) {
+      cells.push_back(TextCell(""));
+    } else if (!FeeDetailText(label, plan.fee, separators)) {
+      cells.push_back(TextCell(std::string(kOverflowedCell)));
+    } else {
+      cells.push_back(FigureCell(FormatNumber(kPlainFigurePattern, figure, separators),
+                                 FormatNumber(kPlainFigurePattern, figure, Separators{}),
+                                 kPlainFigurePattern));
+    }
+  }
+  cells.push_back(TextCell(plan.cells[5]));
+  return cells;
+}
+
 }  // namespace
 
 std::string ComparisonPlainText(const PlanComparison& comparison, const Separators& separators) {
   std::string text = WhatTheFiguresAreFor(comparison, separators) + '\n';
-  text += TabSeparated({kCopyColumns.begin(), kCopyColumns.end()});
+  text += TabSeparated(std::vector<std::string>(kCopyColumns.begin(), kCopyColumns.end()));
   for (const ComparedPlan& plan : comparison.plans) {
-    std::vector<std::string> cells{plan.cells[0]};
-    for (const auto& [label, figure] : kMoneyFigures) {
-      cells.push_back(FeeDetailText(label, plan.fee, separators)
-                          ? FormatNumber(kPlainFigurePattern, plan.fee.*figure, separators)
-                          : std::string(kOverflowedCell));
-    }
-    cells.push_back(plan.cells[5]);
-    text += TabSeparated(cells);
+    text += TabSeparated(RowCells(comparison, plan, separators));
   }
   return text;
 }
 
 std::string ComparisonHtml(const PlanComparison& comparison, const Separators& separators) {
-  // The charset said, for a spreadsheet that would take the bytes for its own code page.
-  std::string html = "<meta charset=\"utf-8\">\n<p>" +
-                     HtmlEscaped(WhatTheFiguresAreFor(comparison, separators)) + "</p>\n";
-  html += "<table>\n";
-  html += HtmlRow("th", {kComparisonColumns.begin(), kComparisonColumns.end()});
+  std::string body =
+      "<p>" + HtmlEscaped(WhatTheFiguresAreFor(comparison, separators)) + "</p>\n<table>\n";
+  body += HtmlRow("th", std::vector<std::string>(kCopyColumns.begin(), kCopyColumns.end()));
   for (const ComparedPlan& plan : comparison.plans) {
-    html += HtmlRow("td", {plan.cells.begin(), plan.cells.end()});
+    body += HtmlRow("td", RowCells(comparison, plan, separators));
   }
-  return html + "</table>\n";
+  return HtmlDocument(body + "</table>\n");
 }
 
 }  // namespace engine

@@ -15,7 +15,12 @@ namespace engine {
 // overflowed) and its note.
 std::string ComparisonPlainText(const PlanComparison& comparison, const Separators& separators);
 
-// The same table in HTML, with the header and figures as the window shows them.
+// The same table in HTML (a document in UTF-8): the first line as a
+// paragraph, then the header and rows as the plain text has them. Each figure
+// cell also carries its value with "." as the decimal mark and the format
+// "0.00", in the attributes LibreOffice (sdval, sdnum) and Excel (x:num,
+// mso-number-format) read as the cell's number whatever their locale; the
+// overflowed ones, as the other texts, carry none.
 std::string ComparisonHtml(const PlanComparison& comparison, const Separators& separators);
 
 }  // namespace engine

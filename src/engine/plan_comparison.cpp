@@ -146,6 +146,62 @@ std::string CheapestRangesLine(const std::vector<ComparedPlan>& plans,
   return Joined(pieces, kRangeJoiner);
 }
 
+// The subject particle a Korean word takes: "이" after a final consonant, "가"
+// after a vowel, "이(가)" when the word does not end in a Hangul syllable.
+std::string_view SubjectParticle(std::string_view word) {
+  // Hangul syllables take three bytes in UTF-8.
+  if (word.size() >= 3) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(word[i]); };
+    const std::size_t at = word.size() - 3;
+    if ((byte(at) & 0xF0) == 0xE0) {
+      const char32_t c =
+          (byte(at) & 0x0F) << 12 | (byte(at + 1) & 0x3F) << 6 | (byte(at + 2) & 0x3F);
+      if (c >= 0xAC00 && c <= 0xD7A3) {
+        return (c - 0xAC00) % 28 == 0 ? kParticleAfterVowel : kParticleAfterConsonant;
+      }
+    }
+  }
+  return kParticleAfterOther;
+}
+
+// A switch nearer than the amounts show counts as reached, like one the
+// amount stands on: "0 MB 더" would tell nothing, the switch beyond does. A
+// distance past the double range has no figure to say and is left out.
+std::string Headroom(const std::vector<ComparedPlan>& plans,
+                     const std::vector<CheapestRange>& ranges, const Usage& usage,
+                     const Separators& separators) {
+  const double typed = usage.amount;
+  const auto shown = [&](double distance) {
+    return std::isfinite(distance) && FormatNumber(kRangeStartPattern, distance, separators) !=
+                                          FormatNumber(kRangeStartPattern, 0, separators);
+  };
+  const auto piece = [&](std::string_view pattern, double distance, const CheapestRange& range) {
+    const std::string names = Joined(NamesAt(plans, range.plans));
+    // The unit word apart: a distance past 18 digits would lose it with the pattern.
+    const std::string amount =
+        Filled(kAmountWithUnit,
+               {FormatNumber(kRangeStartPattern, distance, separators), UnitWord(usage.unit)});
+    return Filled(pattern, {amount, names, SubjectParticle(names)});
+  };
+  std::vector<std::string> pieces;
+  // Up: the first switch above the typed amount by a shown distance.
+  for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
+    if (ranges[i].to > typed && shown(ranges[i].to - typed)) {
+      pieces.push_back(piece(kMoreDataPiece, ranges[i].to - typed, ranges[i + 1]));
+      break;
+    }
+  }
+  // Down: the last switch below it by a shown distance.
+  for (std::size_t i = ranges.size(); i-- > 1;) {
+    if (ranges[i].from < typed && shown(typed - ranges[i].from)) {
+      pieces.push_back(piece(kLessDataPiece, typed - ranges[i].from, ranges[i - 1]));
+      break;
+    }
+  }
+  if (pieces.empty()) return "";
+  return Filled(kHeadroomSentence, {Joined(pieces, kHeadroomJoiner)});
+}
+
 // The line as shown under `vat`; empty when a taxed total leaves the double range.
 std::vector<ChartPoint> TaxedLine(std::vector<ChartPoint> line, Vat vat) {
   for (ChartPoint& point : line) {
@@ -208,6 +264,7 @@ PlanComparison ComparePlans(const EntriesRead& input, Vat vat) {
   comparison.chartDescription =
       ChartDescription(comparison.plans, comparison.crossings, usage, separators);
   comparison.cheapestRanges = CheapestRangesLine(comparison.plans, ranges, usage, separators);
+  comparison.headroom = Headroom(comparison.plans, ranges, usage, separators);
   return comparison;
 }
 

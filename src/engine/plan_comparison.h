@@ -53,6 +53,17 @@ struct PlanComparison {
   // "0 ~ 3.73 MB: Data 라이트 플러스 · 3.73 ~ 14.51 MB: Data 레귤러 플러스 (지금 사용량) · …";
   // kNoTotalSentence when no plan has a talk charge within the double range.
   std::string cheapestRanges;
+  // How much more data, and how much less, the user could use before another
+  // plan is cheapest, in one sentence (kHeadroomSentence): the distance from
+  // the typed amount up to the first change of the cheapest plan above it,
+  // with the plan(s) cheapest past it, then down to the last change below it,
+  // with the plan(s) cheapest before it; each in the typed unit as
+  // "#,##0.##" renders it. A change the amount stands on, or is nearer to
+  // than that shows (the distance reads "0"), is passed over for the next one
+  // beyond; a distance past the double range is left out. Empty when neither
+  // way has a change left (with one range, the cheapest never changes), when
+  // no plan has a talk charge within the double range, and on a problem.
+  std::string headroom;
 };
 
 // Under Vat::Included each money figure is its own amount with VAT (WithVat):

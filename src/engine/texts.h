@@ -67,6 +67,17 @@ inline constexpr std::string_view kOpenRangePiece = "{} 이상: {}";
 inline constexpr std::string_view kTypedAmountMark = " (지금 사용량)";
 inline constexpr std::string_view kRangeJoiner = " · ";
 
+// How far the typed amount is from the next change of the cheapest plan each way:
+// "데이터를 0.73 MB 더 쓰면 Data 레귤러 플러스가 더 쌉니다. 1.27 MB 덜 쓰면 …가 더 쌉니다."
+// Each piece takes the amount, the plan(s) and the subject particle after them.
+inline constexpr std::string_view kHeadroomSentence = "데이터를 {}.";
+inline constexpr std::string_view kMoreDataPiece = "{} 더 쓰면 {}{} 더 쌉니다";
+inline constexpr std::string_view kLessDataPiece = "{} 덜 쓰면 {}{} 더 쌉니다";
+inline constexpr std::string_view kHeadroomJoiner = ". ";
+inline constexpr std::string_view kParticleAfterConsonant = "이";
+inline constexpr std::string_view kParticleAfterVowel = "가";
+inline constexpr std::string_view kParticleAfterOther = "이(가)";  // a name not ending in Hangul
+
 // The comparison chart's tip on a plan's line: its name, an amount and its total there.
 inline constexpr std::string_view kLineTip = "{}\n{}: {}";
 // A change of the cheapest plan pointed at: its amount, the plan(s) cheapest
@@ -147,6 +158,8 @@ inline constexpr std::array<std::string_view, 4> kEstimateRateCaptions{"기본�
 inline constexpr std::string_view kEstimateUsageHeading = "사용량";
 inline constexpr std::string_view kEstimateTalkTime = "음성 통화 사용 시간: {}시간 {}분 {}초";
 inline constexpr std::string_view kEstimateDataAmount = "데이터 사용량: {} {}";
+// In KB or MB, with the packets they make: "데이터 사용량: 3 MB = 6,144 패킷".
+inline constexpr std::string_view kEstimateConvertedDataAmount = "데이터 사용량: {} {} = {}";
 inline constexpr std::string_view kEstimateDetailHeading = "상세 요금 내역";
 // The fee detail's figures on paper, in the order of kFeeDetailLabels; the
 // large total repeats the detail's total, so it has none.

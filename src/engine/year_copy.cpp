@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kPlainMoneyPattern = "0.00";
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = std::vector<std::vector<CopyCell>>;
 
 // The two tables, each its header first.
 struct YearTables {
@@ -31,24 +31,33 @@ std::string FirstLine(const YearComparison& year) {
 
 YearTables Tables(const YearComparison& year, const Separators& separators) {
   YearTables tables;
-  std::vector<std::string> monthHeader(kYearCopyMonthColumns.begin(), kYearCopyMonthColumns.end());
-  monthHeader[2] = Filled(kYearCopyMonthColumns[2], {UnitWord(year.unit)});
+  std::vector<CopyCell> monthHeader;
+  for (std::string_view column : kYearCopyMonthColumns)
+    monthHeader.push_back(TextCell(std::string(column)));
+  monthHeader[2].text = Filled(kYearCopyMonthColumns[2], {UnitWord(year.unit)});
   tables.months.push_back(std::move(monthHeader));
+  const auto exact = [&](double value) {
+    return FigureCell(PlainNumber(value, separators.decimal), PlainNumber(value, "."), "General");
+  };
   for (const YearMonth& month : year.months) {
     std::vector<std::string> cheapest;
     for (std::size_t position : month.cheapest) cheapest.push_back(year.plans[position].name);
-    tables.months.push_back({MonthName(month.month), PlainNumber(month.minutes, separators.decimal),
-                             PlainNumber(month.amount, separators.decimal),
-                             Joined(cheapest, kListJoiner)});
+    tables.months.push_back({TextCell(std::string(MonthName(month.month))), exact(month.minutes),
+                             exact(month.amount), TextCell(Joined(cheapest, kListJoiner))});
   }
 
-  tables.plans.emplace_back(kYearCopyPlanColumns.begin(), kYearCopyPlanColumns.end());
+  std::vector<CopyCell> planHeader;
+  for (std::string_view column : kYearCopyPlanColumns)
+    planHeader.push_back(TextCell(std::string(column)));
+  tables.plans.push_back(std::move(planHeader));
   const auto money = [&](double value) {
-    return FormatNumber(kPlainMoneyPattern, value, separators);
+    return FigureCell(FormatNumber(kPlainMoneyPattern, value, separators),
+                      FormatNumber(kPlainMoneyPattern, value, Separators{}), kPlainMoneyPattern);
   };
   for (const YearPlan& plan : year.plans) {
-    tables.plans.push_back({plan.cells[0], money(plan.sum), money(plan.average),
-                            std::to_string(plan.cheapestMonths), plan.cells[4]});
+    const std::string months = std::to_string(plan.cheapestMonths);
+    tables.plans.push_back({TextCell(plan.cells[0]), money(plan.sum), money(plan.average),
+                            FigureCell(months, months, "0"), TextCell(plan.cells[4])});
   }
   return tables;
 }
@@ -67,16 +76,15 @@ std::string YearPlainText(const YearComparison& year, const Separators& separato
 }
 
 std::string YearHtml(const YearComparison& year, const Separators& separators) {
-  // The charset said, for a spreadsheet that would take the bytes for its own code page.
-  std::string html = "<meta charset=\"utf-8\">\n<p>" + HtmlEscaped(FirstLine(year)) + "</p>\n";
-  if (!HasFigures(year)) return html;
+  std::string body = "<p>" + HtmlEscaped(FirstLine(year)) + "</p>\n";
+  if (!HasFigures(year)) return HtmlDocument(body);
   const YearTables tables = Tables(year, separators);
   for (const Rows* rows : {&tables.months, &tables.plans}) {
-    html += "<table>\n" + HtmlRow("th", rows->front());
-    for (std::size_t i = 1; i < rows->size(); ++i) html += HtmlRow("td", (*rows)[i]);
-    html += "</table>\n";
+    body += "<table>\n" + HtmlRow("th", rows->front());
+    for (std::size_t i = 1; i < rows->size(); ++i) body += HtmlRow("td", (*rows)[i]);
+    body += "</table>\n";
   }
-  return html + "<p>" + HtmlEscaped(year.summary) + "</p>\n";
+  return HtmlDocument(body + "<p>" + HtmlEscaped(year.summary) + "</p>\n");
 }
 
 }  // namespace engine

@@ -151,6 +151,58 @@ TEST_F(PlanComparisonTest, TheCheapestPlanOfEachRangeIsSaidInOneLine) {
   }
 }
 
+// The changes as above: at 40 minutes 3.73, 14.51 and 20.33 MB; with no talk
+// 5,000, 20,833.33 and 56,666.67 packets.
+TEST_F(PlanComparisonTest, TheHeadroomToTheNextChangeIsSaidEachWay) {
+  struct HeadroomCase {
+    const char* name;
+    const char *minutes, *amount;
+    DataUnit unit;
+    std::string headroom;
+  };
+  const HeadroomCase cases[] = {
+      {"below the first change", "40", "3", DataUnit::Megabytes,
+       "데이터를 0.73 MB 더 쓰면 Data 레귤러 플러스가 더 쌉니다."},
+      {"the same in KB", "40", "3072", DataUnit::Kilobytes,
+       "데이터를 744.67 KB 더 쓰면 Data 레귤러 플러스가 더 쌉니다."},
+      {"the same in packets", "40", "6144", DataUnit::Packets,
+       "데이터를 1,489.33 패킷 더 쓰면 Data 레귤러 플러스가 더 쌉니다."},
+      {"between two changes", "40", "10", DataUnit::Megabytes,
+       "데이터를 4.51 MB 더 쓰면 Data 레귤러가 더 쌉니다. "
+       "6.27 MB 덜 쓰면 Data 라이트 플러스가 더 쌉니다."},
+      {"a plan whose name ends in a consonant", "0", "6000", DataUnit::Packets,
+       "데이터를 14,833.33 패킷 더 쓰면 Data 레귤러가 더 쌉니다. "
+       "1,000 패킷 덜 쓰면 Data 슬림형이 더 쌉니다."},
+      // 29,720 packets is where 레귤러 플러스 and 레귤러 meet: the changes either side of it.
+      {"on a change", "40", "29720", DataUnit::Packets,
+       "데이터를 11,906.67 패킷 더 쓰면 Data 프리미엄이 더 쌉니다. "
+       "22,086.67 패킷 덜 쓰면 Data 라이트 플러스가 더 쌉니다."},
+      {"on the first change", "0", "5000", DataUnit::Packets,
+       "데이터를 15,833.33 패킷 더 쓰면 Data 레귤러가 더 쌉니다."},
+      // 0.001 packets from a change reads as on it.
+      {"just below a change", "0", "4999.999", DataUnit::Packets,
+       "데이터를 15,833.33 패킷 더 쓰면 Data 레귤러가 더 쌉니다."},
+      {"just above a change", "40", "29720.001", DataUnit::Packets,
+       "데이터를 11,906.67 패킷 더 쓰면 Data 프리미엄이 더 쌉니다. "
+       "22,086.67 패킷 덜 쓰면 Data 라이트 플러스가 더 쌉니다."},
+      {"in the last open range", "40", "30", DataUnit::Megabytes,
+       "데이터를 9.67 MB 덜 쓰면 Data 레귤러가 더 쌉니다."},
+      // Below zero every total is flat: the way up starts from the typed amount.
+      {"a negative amount", "40", "-1", DataUnit::Megabytes,
+       "데이터를 4.73 MB 더 쓰면 Data 레귤러 플러스가 더 쌉니다."},
+      // −1e304 and −1e303 hours: changes near 1e307 packets, beyond the pattern's digits.
+      {"a distance in scientific form", "-6e305", "-1.7e308", DataUnit::Packets,
+       "데이터를 1.78E308 패킷 더 쓰면 Data 레귤러 플러스가 더 쌉니다."},
+      {"a distance past the double range", "-6e304", "-1.7e308", DataUnit::Packets, ""},
+      {"one plan throughout", "6000", "0", DataUnit::Kilobytes, ""},
+      {"every talk charge overflows", "1e305", "0", DataUnit::Packets, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Compare("0", c.minutes, "0", c.amount, c.unit).headroom, c.headroom);
+  }
+}
+
 // −10,000 seconds are −1,000 call units: Data 슬림형 starts at 7,500 − 65,000
 // = −57,500, and Data 프리미엄 stays at 42,000 − 18,000 = 24,000. The amount
 // axis ends at 10,000 packets, past 1.25 × 5,000 where 라이트 takes over.
@@ -175,6 +227,8 @@ TEST_F(PlanComparisonTest, AmountsAndTotalsUseTheUsersSeparators) {
       "0 ~ 3\u202f816·67 KB: Data 라이트 플러스 (지금 사용량) · 3\u202f816·67 ~ 14\u202f860 KB: "
       "Data 레귤러 플러스 · 14\u202f860 ~ 20\u202f813·33 KB: Data 레귤러 · "
       "20\u202f813·33 KB 이상: Data 프리미엄");
+  EXPECT_EQ(Compare("0", "40", "0", "0", DataUnit::Kilobytes).headroom,
+            "데이터를 3\u202f816·67 KB 더 쓰면 Data 레귤러 플러스가 더 쌉니다.");
 }
 
 // At 5,000 packets without talk Data 슬림형 (7,500 + 7,500) and Data 라이트
@@ -348,6 +402,7 @@ TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndN
     EXPECT_TRUE(comparison.summary.empty());
     EXPECT_TRUE(comparison.chartDescription.empty());
     EXPECT_EQ(comparison.cheapestRanges, c.problem);
+    EXPECT_TRUE(comparison.headroom.empty());
   }
 }
 

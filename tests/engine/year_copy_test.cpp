@@ -41,23 +41,38 @@ TEST(YearCopyTest, PlainTextHasTheMonthsThePlansAndTheSentence) {
                 year.summary + "\n");
 }
 
-// The HTML cells carry the same plain numbers, so a paste gives numbers too.
+// A figure's HTML cell as a spreadsheet reads it: its value in "." whatever
+// the user's separators, its number format, and the text the plain copy has.
+std::string NumberCell(const std::string& value, const std::string& text, const std::string& format,
+                       const std::string& excelFormat) {
+  return "<td sdval=\"" + value + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" + value +
+         "\" style='mso-number-format:" + excelFormat + "'>" + text + "</td>";
+}
+
+// The HTML cells carry the same plain numbers, as numbers to a spreadsheet in
+// any locale (a German user's here), so a paste gives numbers too.
 TEST(YearCopyTest, HtmlHasTheSameCells) {
-  const Separators english;
-  const engine::YearComparison year = TwoMonths(english, Vat::Included);
-  const std::string html = engine::YearHtml(year, english);
+  const Separators german{".", ","};
+  const engine::YearComparison year = TwoMonths(german, Vat::Included);
+  const std::string html = engine::YearHtml(year, german);
   EXPECT_EQ(html.substr(0, html.find("<tr><td>5월")),
-            "<meta charset=\"utf-8\">\n"
+            "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
+            "<head><meta charset=\"utf-8\"></head>\n<body>\n"
             "<p>1년 요금 비교: 2개월 (부가세 10% 포함)</p>\n"
             "<table>\n"
             "<tr><th>월</th><th>통화 시간(분)</th><th>데이터 사용량(MB)</th><th>그 달 최저</th>"
             "</tr>\n"
-            "<tr><td>2월</td><td>30</td><td>2</td><td>Data 라이트 플러스</td></tr>\n");
-  EXPECT_NE(html.find("<tr><td>[데이터 음성 혼합형] Data 레귤러 플러스</td><td>95081.80</td>"
-                      "<td>47540.90</td><td>0</td><td>최저, 선택</td></tr>\n"),
+            "<tr><td>2월</td>" +
+                NumberCell("30", "30", "General", "General") +
+                NumberCell("2", "2", "General", "General") + "<td>Data 라이트 플러스</td></tr>\n");
+  EXPECT_NE(html.find(NumberCell("30.5", "30,5", "General", "General")), std::string::npos) << html;
+  EXPECT_NE(html.find("<tr><td>[데이터 음성 혼합형] Data 레귤러 플러스</td>" +
+                      NumberCell("95081.80", "95081,80", "0.00", "\"0\\.00\"") +
+                      NumberCell("47540.90", "47540,90", "0.00", "\"0\\.00\"") +
+                      NumberCell("0", "0", "0", "\"0\"") + "<td>최저, 선택</td></tr>\n"),
             std::string::npos)
       << html;
-  EXPECT_TRUE(html.ends_with("</table>\n<p>" + year.summary + "</p>\n")) << html;
+  EXPECT_TRUE(html.ends_with("</table>\n<p>" + year.summary + "</p>\n</body>\n</html>\n")) << html;
 }
 
 TEST(YearCopyTest, WithoutFiguresOnlyTheMessageIsCopied) {
@@ -67,7 +82,9 @@ TEST(YearCopyTest, WithoutFiguresOnlyTheMessageIsCopied) {
   EXPECT_EQ(engine::YearPlainText(engine::CompareYear(input), english),
             "1월 통화 시간을 읽을 수 없습니다\n");
   EXPECT_EQ(engine::YearHtml(engine::CompareYear(engine::YearInput{}), english),
-            "<meta charset=\"utf-8\">\n<p>사용량을 입력한 달이 없습니다.</p>\n");
+            "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
+            "<head><meta charset=\"utf-8\"></head>\n<body>\n"
+            "<p>사용량을 입력한 달이 없습니다.</p>\n</body>\n</html>\n");
 }
 
 }  // namespace

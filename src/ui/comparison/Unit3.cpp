@@ -95,6 +95,7 @@ TForm3::TForm3(ComparisonHost& host)
   Chart = new ComparisonChart(this, *model_);
   Ranges = MakeSentence(this, "Ranges");
   Ranges->setAccessibleName(FromUtf8(kCheapestRangesName));
+  Headroom = MakeSentence(this, "Headroom");
   FitAllButton = MakeButton(this, kFitAllCaption, "FitAllButton");
   BuildLayout();
   ConnectHandlers();
@@ -113,8 +114,11 @@ void TForm3::BuildLayout() {
   actions->addWidget(CopyButton);
   actions->addWidget(PrintButton);
   actions->addWidget(SavePdfButton);
+  auto* sentences = new QVBoxLayout;
+  sentences->addWidget(Ranges);
+  sentences->addWidget(Headroom);
   auto* rangesRow = new QHBoxLayout;
-  rangesRow->addWidget(Ranges, 1);
+  rangesRow->addLayout(sentences, 1);
   rangesRow->addWidget(FitAllButton, 0, Qt::AlignTop);
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
@@ -184,6 +188,9 @@ void TForm3::ShowSentences() {
   // A label given a name shows a screen reader only the name: the text goes in its description.
   Ranges->setText(FromUtf8(comparison.cheapestRanges));
   Ranges->setAccessibleDescription(Ranges->text());
+  Headroom->setText(FromUtf8(comparison.headroom));
+  Headroom->setVisible(!comparison.headroom.empty());
+  Working->setAccessibleDescription(Headroom->text());
   ShowWorking(Table->currentIndex().row());
   CopyStatus->clear();  // a copy made before holds other figures
 }

@@ -60,7 +60,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* CopyButton;
   QPlainTextEdit* Working;
   ComparisonChart* Chart;
-  QLabel* Ranges;  // the cheapest plan over each range of the amount
+  QLabel* Ranges;    // the cheapest plan over each range of the amount
+  QLabel* Headroom;  // how far the amount typed is from the nearest switch
   QPushButton* FitAllButton;
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;

@@ -14,6 +14,7 @@
 #include "engine/filled_text.h"
 #include "engine/plan_comparison.h"
 #include "engine/texts.h"
+#include "engine/usage_as_read.h"
 #include "ui/comparison/chart_look.h"
 #include "ui/comparison/comparison_plot.h"
 #include "ui/comparison/plan_legend.h"
@@ -95,18 +96,14 @@ QString PlanSection(const EstimateEntries& entries) {
   return html + Paragraph(pieces.join(QStringLiteral(" &nbsp;·&nbsp; ")));
 }
 
-// The usage as it was read, with the unit it is in.
+// The usage as the program read it, never the entries as typed: however
+// long an entry, its line stays short.
 QString UsageSection(const EstimateEntries& entries) {
-  const engine::Usage& usage = entries.input.usage.usage;
-  const auto number = [&](double value) {
-    return engine::FormatNumber(engine::kWorkingNumberPattern, value, entries.input.separators);
-  };
-  const std::string talk =
-      engine::Filled(engine::kEstimateTalkTime,
-                     {number(usage.hours), number(usage.minutes), number(usage.seconds)});
-  const std::string data = engine::Filled(engine::kEstimateDataAmount,
-                                          {number(usage.amount), engine::UnitWord(usage.unit)});
-  return Heading(engine::kEstimateUsageHeading) + Paragraph(Html(talk)) + Paragraph(Html(data));
+  const engine::UsageLines lines =
+      engine::UsageAsRead(entries.input.usage, entries.input.separators);
+  QString html = Heading(engine::kEstimateUsageHeading) + Paragraph(Html(lines.talkTime));
+  if (!lines.dataAmount.empty()) html += Paragraph(Html(lines.dataAmount));
+  return html;
 }
 
 // What 계산 would write now, each figure beside its working; where it would

@@ -190,15 +190,15 @@ class ComparisonExplainedTest : public WindowTest {
     QTest::addRow("표 복사 without VAT")
         << false << false << Utf8("사용량: 통화 0시간 30분 0초, 데이터 20,000 패킷 (부가세 별도)")
         << Utf8("[데이터 중심] Data 라이트\t15000.00\t11700.00\t6000.00\t32700.00\t선택")
-        << Utf8("<td>15,000.00원</td><td>11,700.00원</td><td>6,000.00원</td><td>32,700.00원</td>");
+        << Utf8("x:num=\"15000.00\" style='mso-number-format:\"0\\.00\"'>15000.00</td>");
     QTest::addRow("Ctrl+C with VAT")
         << true << true << Utf8("사용량: 통화 0시간 30분 0초, 데이터 20,000 패킷 (부가세 10% 포함)")
         << Utf8("[데이터 중심] Data 라이트\t16500.00\t12870.00\t6600.00\t35970.00\t선택")
-        << Utf8("<td>16,500.00원</td><td>12,870.00원</td><td>6,600.00원</td><td>35,970.00원</td>");
+        << Utf8("x:num=\"35970.00\" style='mso-number-format:\"0\\.00\"'>35970.00</td>");
   }
 
-  // Plain numbers under headers with units, the figures as shown in HTML, and
-  // a confirmation in the window that a screen reader reads.
+  // Plain numbers under headers with units, in HTML too with the value a
+  // spreadsheet reads, and a confirmation in the window that a screen reader reads.
   void theCopyIsForASpreadsheet() {
     QFETCH(bool, byKeys);
     QFETCH(bool, withVat);
