@@ -12,6 +12,7 @@
 #include "expected_layout.h"
 #include "ui/kit/auto_size_label.h"
 #include "ui/kit/bevel.h"
+#include "ui/kit/contrast.h"
 #include "window_driver.h"
 
 namespace figures {
@@ -69,18 +70,21 @@ inline Ink InkOf(const QImage& image) {
   return ink;
 }
 
-// The ink of `lines` drawn in `font` and the figure's colours, each line
-// well apart from the others and from the edges, at the window's scale.
+// The ink of `lines` drawn in `font` and the figure's colours (dimmed if it
+// is), each line well apart from the others and from the edges, at the
+// window's scale.
 inline Ink FreeInk(const QStringList& lines, const QFont& font, const ui::AutoSizeLabel& figure) {
   const qreal scale = figure.devicePixelRatioF();
   const int gap = 3 * font.pixelSize();
   QImage image((QSizeF(2 * figure.width() + 2 * gap, gap * (lines.size() + 1)) * scale).toSize(),
                QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
-  image.fill(figure.palette().color(figure.backgroundRole()));
+  const QColor background = figure.palette().color(figure.backgroundRole());
+  const QColor text = figure.palette().color(figure.foregroundRole());
+  image.fill(background);
   QPainter painter(&image);
   painter.setFont(font);
-  painter.setPen(figure.palette().color(figure.foregroundRole()));
+  painter.setPen(figure.IsDimmed() ? ui::DimmedShade(text, background) : text);
   for (qsizetype line = 0; line < lines.size(); ++line) {
     painter.drawText(QPointF(gap, gap * (line + 1)), lines[line]);
   }
@@ -197,7 +201,8 @@ inline void AddLongUsages() {
 }
 
 // Types the row's usage in, as a person would (the plan by keys, the entries
-// by keys, the unit by a click), presses Enter and checks every figure.
+// by keys, the unit by a click), presses Enter and checks every figure; and
+// again once a new data amount leaves most of them dimmed.
 inline void CalculateLongUsage() {
   QFETCH(int, plan);
   QFETCH(QStringList, entries);
@@ -209,6 +214,10 @@ inline void CalculateLongUsage() {
   QTest::mouseClick(Radio(unit.toStdString()), Qt::LeftButton);
   PressEnter();
   QCOMPARE(LabelText(figure.toStdString()), text);
+  VerifyFiguresWholeAndClear();
+  if (QTest::currentTestFailed()) return;
+  Retype(Field("Edit4"), QStringLiteral("1"));
+  QVERIFY(ui::Form1->Find<ui::AutoSizeLabel>("dpacketlabel")->IsDimmed());
   VerifyFiguresWholeAndClear();
 }
 
