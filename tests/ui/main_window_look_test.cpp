@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "expected_layout.h"
+#include "figure_checks.h"
 #include "ui/flat_style.h"
 #include "ui/kit/contrast.h"
 #include "ui_test_main.h"
@@ -48,18 +49,27 @@ struct StartState {
   QWidget* focus;
   QStringList summary, detail, entries;
   bool packetsChecked;
+  // Each named control's accessible name and description: choosing a plan
+  // and 계산 later give the figures their meaning and working.
+  QHash<QString, std::pair<QString, QString>> spoken;
 };
 
 StartState SeeStartState() {
   QStringList entries;
   for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) entries << Field(name)->text();
+  QHash<QString, std::pair<QString, QString>> spoken;
+  for (QWidget* control : Form1->findChildren<QWidget*>()) {
+    spoken.insert(control->objectName(),
+                  {control->accessibleName(), control->accessibleDescription()});
+  }
   return {Form1->frameGeometry().topLeft(),
           PlanList()->currentIndex(),
           QApplication::focusWidget(),
           SummaryTexts(),
           DetailTexts(),
           entries,
-          Radio("RadioButton1")->isChecked()};
+          Radio("RadioButton1")->isChecked(),
+          spoken};
 }
 
 }  // namespace
@@ -226,6 +236,24 @@ class MainWindowLookTest : public WindowTest {
     QCOMPARE(Form1->windowIcon().availableSizes(), QList<QSize>({{32, 32}, {64, 64}}));
   }
 
+  // The worked example's figures fit: the design's places and font.
+  void figuresFitAsDrawn() { figures::CalculateTheWorkedExample(); }
+
+  void longFiguresStayWholeAndClear_data() { figures::AddLongUsages(); }
+  void longFiguresStayWholeAndClear() { figures::CalculateLongUsage(); }
+
+  // Every plan's rates fit their places as drawn.
+  void planSummariesFitAsDrawn_data() {
+    QTest::addColumn<int>("plan");
+    for (int plan : {0, 1, 2, 4, 5, 6}) QTest::addRow("row %d", plan) << plan;
+  }
+
+  void planSummariesFitAsDrawn() {
+    QFETCH(int, plan);
+    ChoosePlanByKeys(plan);
+    figures::VerifyFiguresAsDrawn(expected::kSummaryLabels);
+  }
+
   void controlsSayWhatTheyAre_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
@@ -253,9 +281,9 @@ class MainWindowLookTest : public WindowTest {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    auto* widget = Form1->Find<QWidget>(control.toStdString());
-    QCOMPARE(widget->accessibleName(), name);
-    QCOMPARE(widget->accessibleDescription(), description);
+    QVERIFY(start_.spoken.contains(control));
+    QCOMPARE(start_.spoken[control].first, name);
+    QCOMPARE(start_.spoken[control].second, description);
   }
 
   void findingFailsLoudly() {

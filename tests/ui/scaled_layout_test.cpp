@@ -1,11 +1,12 @@
 // The main and about windows at the scale QT_SCALE_FACTOR sets (the test runs
 // at 1, 1.5 and 2): the layout stays in 96-dpi logical pixels, renders at the
-// device scale, and no caption is clipped or covered.
+// device scale, and no caption or figure is clipped or covered.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "figure_checks.h"
 #include "layout_checks.h"
 #include "ui/kit/auto_size_label.h"
 #include "ui_test_main.h"
@@ -24,6 +25,7 @@ class ScaledLayoutTest : public WindowTest {
 
  private slots:
   void initTestCase() { QVERIFY(ShowMainWindow()); }
+  void init() { ResetMainWindow(); }
 
   void rendersAtTheDeviceScale() {
     QCOMPARE(Form1->size(), QSize(538, 253));
@@ -55,6 +57,12 @@ class ScaledLayoutTest : public WindowTest {
     }
     edit->setText(initial);
   }
+
+  // At every scale: the worked example's figures as drawn, long ones fitted.
+  void figuresFitAsDrawn() { figures::CalculateTheWorkedExample(); }
+
+  void longFiguresStayWholeAndClear_data() { figures::AddLongUsages(); }
+  void longFiguresStayWholeAndClear() { figures::CalculateLongUsage(); }
 
   void valueLabelsDoNotOverlap() {
     const char* const names[] = {"basiclabel",  "packetlabel", "voicelabel",  "freelabel",

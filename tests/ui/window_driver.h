@@ -121,19 +121,25 @@ inline void ClickPlanRow(int row) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.center());
 }
 
-// The worked example's usage, from the plan list on by keys only: Tab into
-// each field in turn, select all, type. Half an hour and 20,000 packets (the
-// unit as the reset leaves it); the focus ends in the data field.
+// The usage from the plan list on by keys only: Tab into each field in turn
+// (hours, minutes, seconds, data amount), select all, type. The focus ends
+// in the data field.
+inline void TypeEntries(const QStringList& texts) {
+  const char* const names[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+  QCOMPARE(texts.size(), std::size(names));
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    QTest::keyClick(ui::Form1->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(ui::Form1->focusWidget(), Field(names[i]));
+    QTest::keyClick(Field(names[i]), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Field(names[i]), texts[i]);
+  }
+}
+
+// The worked example's usage: half an hour and 20,000 packets (the unit as
+// the reset leaves it).
 inline void TypeTheWorkedEntries() {
   QVERIFY2(Radio("RadioButton1")->isChecked(), "the worked example counts packets");
-  const std::pair<const char*, const char*> entries[] = {
-      {"Edit1", "0"}, {"Edit2", "30"}, {"Edit3", "0"}, {"Edit4", "20000"}};
-  for (const auto& [name, text] : entries) {
-    QTest::keyClick(ui::Form1->focusWidget(), Qt::Key_Tab);
-    QCOMPARE(ui::Form1->focusWidget(), Field(name));
-    QTest::keyClick(Field(name), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Field(name), QString::fromLatin1(text));
-  }
+  TypeEntries({"0", "30", "0", "20000"});
 }
 
 // The worked example by keys: Data 라이트 (list row 1), then its usage.

@@ -1,6 +1,7 @@
 #include "ui/kit/auto_size_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
@@ -10,6 +11,12 @@ namespace ui {
 
 void AutoSizeLabel::SetCaption(const QString& text) {
   setText(text);
+  Fit();
+}
+
+void AutoSizeLabel::SetRoom(const QRect& room) {
+  room_ = room;
+  lineTop_ = y();
   Fit();
 }
 
@@ -24,28 +31,55 @@ void AutoSizeLabel::SetDimmed(bool dimmed) {
   update();
 }
 
+QSize AutoSizeLabel::sizeHint() const { return IsFitted() ? fitted_.size : QLabel::sizeHint(); }
+
 // The shade comes from the palette in force at each paint, so that it follows
 // the colour scheme as the label's own colour does.
 void AutoSizeLabel::paintEvent(QPaintEvent* event) {
-  if (!dimmed_) {
+  if (!dimmed_ && !IsFitted()) {
     QLabel::paintEvent(event);
     return;
   }
   QPalette drawn = palette();
-  drawn.setColor(foregroundRole(),
-                 DimmedShade(drawn.color(foregroundRole()), drawn.color(backgroundRole())));
+  if (dimmed_) {
+    drawn.setColor(foregroundRole(),
+                   DimmedShade(drawn.color(foregroundRole()), drawn.color(backgroundRole())));
+  }
   QPainter painter(this);
-  style()->drawItemText(&painter, contentsRect(),
-                        QStyle::visualAlignment(layoutDirection(), alignment()), drawn, isEnabled(),
-                        text(), foregroundRole());
+  const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+  if (!IsFitted()) {
+    style()->drawItemText(&painter, contentsRect(), alignment, drawn, isEnabled(), text(),
+                          foregroundRole());
+    return;
+  }
+  painter.setFont(fitted_.font);
+  painter.setPen(drawn.color(foregroundRole()));
+  const QFontMetricsF metrics(fitted_.font);
+  qreal baseline = fitted_.baseline;
+  for (const QString& line : fitted_.lines) {
+    const qreal left = alignment & Qt::AlignRight ? width() - metrics.horizontalAdvance(line) : 0;
+    painter.drawText(QPointF(left, baseline), line);
+    baseline += fitted_.linePitch;
+  }
 }
 
 void AutoSizeLabel::Fit() {
   const QRect before = geometry();
-  const QSize fitted = FittedSize();
-  const int left =
-      alignment() & Qt::AlignRight ? before.right() + 1 - fitted.width() : before.left();
-  setGeometry(left, before.top(), fitted.width(), fitted.height());
+  const bool right = alignment() & Qt::AlignRight;
+  const int anchor = right ? before.right() + 1 : before.left();
+  QSize size = FittedSize();
+  fitted_ = {};
+  int top = before.top();
+  if (!room_.isEmpty()) {
+    const int reach = right ? anchor - room_.left() : room_.right() + 1 - anchor;
+    if (size.width() > reach) {
+      fitted_ = FitText(text(), font(), {reach, room_.height()}, size.height());
+      size = fitted_.size;
+    }
+    // More lines are centred on the room, over it if they must.
+    top = fitted_.lines.size() > 1 ? room_.top() + (room_.height() - size.height()) / 2 : lineTop_;
+  }
+  setGeometry(right ? anchor - size.width() : anchor, top, size.width(), size.height());
 }
 
 // QLabel::sizeHint() of a one-line plain caption without frame, margin or

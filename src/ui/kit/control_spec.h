@@ -22,6 +22,10 @@ struct ControlSpec {
   QRect place{};              // left, top, width, height within the parent's client area
   std::string_view text{};    // caption or initial text
   TextAlign align = TextAlign::Left;
+  // Labels: the box (within the parent) the text keeps within, reached from
+  // the anchored edge; a longer text is drawn narrower, smaller or on more
+  // lines to stay in it. Empty: the label grows as far as its text.
+  QRect room{};
   bool bold = false;
   std::optional<QRgb> textColor{};   // default: the window text colour
   std::optional<QRgb> background{};  // default: the parent's

@@ -30,6 +30,7 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent) {
       auto* label = new AutoSizeLabel(parent);
       label->setAlignment(AlignmentOf(row.align));
       label->setGeometry(row.place);
+      if (!row.room.isEmpty()) label->SetRoom(row.room);
       return label;
     }
     case ControlKind::Panel: {
