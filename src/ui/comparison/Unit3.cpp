@@ -158,6 +158,7 @@ void TForm3::ConnectHandlers() {
           });
   connect(VatBox, &QCheckBox::toggled, this,
           [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
+  vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
   connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyTable(); }));
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           Guarded([this] { CopyTable(); }));
@@ -227,8 +228,15 @@ void TForm3::TableActivated(int row) {
 void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
 
 void TForm3::VatBoxClick(bool checked) {
-  VatNote->setVisible(!checked);  // said once while the figures exclude it
-  model_->SetVat(checked ? engine::Vat::Included : engine::Vat::Excluded);
+  vat_.Set(checked ? engine::Vat::Included : engine::Vat::Excluded);
+}
+
+// The choice made here or in another of the module's windows.
+void TForm3::FollowVat(engine::Vat vat) {
+  const bool included = vat == engine::Vat::Included;
+  VatBox->setChecked(included);
+  VatNote->setVisible(!included);  // said once while the figures exclude it
+  model_->SetVat(vat);
 }
 
 // Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.

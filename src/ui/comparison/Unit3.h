@@ -13,6 +13,7 @@
 #include "ui/comparison/comparison_chart.h"
 #include "ui/comparison/comparison_model.h"
 #include "ui/comparison/estimate_printing.h"
+#include "ui/comparison/vat_choice.h"
 #include "ui/comparison_host.h"
 #include "ui/kit/form.h"
 
@@ -44,6 +45,7 @@ class TForm3 : public TForm, public ComparisonWindow {
  private:
   void BuildLayout();
   void ConnectHandlers();
+  void FollowVat(engine::Vat vat);
   void ShowSentences();
   void ShowWorking(int row);
   void Announce(const QString& text);
@@ -66,6 +68,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;
   EstimatePrinting printing_;
+  VatChoice vat_;
 };
 
 }  // namespace ui
