@@ -12,6 +12,7 @@
 #include "engine/texts.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/table_copy.h"
+#include "ui/comparison/table_height.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/utf8.h"
 
@@ -39,12 +40,6 @@ QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
-}
-
-// Exactly as high as its header and rows, whatever the font.
-void FitHeightToRows(QTableView& table) {
-  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() +
-                       table.verticalHeader()->length() + 2 * table.frameWidth());
 }
 
 // Read-only text whose value a screen reader reads whole; a label given a

@@ -21,7 +21,17 @@ QCategoryAxis* NewAxis(const QString& title) {
   return axis;
 }
 
-// Round ticks over the axis's range, labelled as the program writes such figures.
+// The range inside [fit.start, fit.end], as wide as it was where it fits.
+std::pair<double, double> Inside(double low, double high, const engine::AxisScale& fit) {
+  const double span = high - low;
+  if (!(span < fit.end - fit.start)) return {fit.start, fit.end};
+  if (low < fit.start) return {fit.start, fit.start + span};
+  if (high > fit.end) return {fit.end - span, fit.end};
+  return {low, high};
+}
+
+}  // namespace
+
 void ShowTicks(QCategoryAxis& axis, std::string_view pattern,
                const engine::Separators& separators) {
   for (const QString& label : axis.categoriesLabels()) axis.remove(label);
@@ -33,17 +43,6 @@ void ShowTicks(QCategoryAxis& axis, std::string_view pattern,
     axis.append(FromUtf8(engine::FormatNumber(pattern, tick, separators)), tick);
   }
 }
-
-// The range inside [fit.start, fit.end], as wide as it was where it fits.
-std::pair<double, double> Inside(double low, double high, const engine::AxisScale& fit) {
-  const double span = high - low;
-  if (!(span < fit.end - fit.start)) return {fit.start, fit.end};
-  if (low < fit.start) return {fit.start, fit.start + span};
-  if (high > fit.end) return {fit.end - span, fit.end};
-  return {low, high};
-}
-
-}  // namespace
 
 ComparisonPlot::ComparisonPlot(QChart& chart) : chart_(chart) {}
 

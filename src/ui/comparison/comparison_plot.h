@@ -9,12 +9,17 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <string_view>
 #include <vector>
 
 #include "engine/plan_comparison.h"
 #include "ui/comparison/chart_look.h"
 
 namespace ui {
+
+// Round ticks over the axis's range, labelled as the program writes such
+// figures: the comparison's axes and the year's totals.
+void ShowTicks(QCategoryAxis& axis, std::string_view pattern, const engine::Separators& separators);
 
 class ComparisonPlot {
  public:
