@@ -86,6 +86,7 @@ TForm3::TForm3(ComparisonHost& host)
   CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
   PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
   SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
+  YearButton = MakeButton(this, kYearButtonCaption, "YearButton");
   Working = MakeWorkingPane(this);
   Chart = new ComparisonChart(this, *model_);
   Ranges = MakeSentence(this, "Ranges");
@@ -97,9 +98,9 @@ TForm3::TForm3(ComparisonHost& host)
 }
 
 // Top to bottom as it reads. The controls were made in this order, which is
-// the order Tab visits them: the table; the VAT choice, the copy and printing
-// in one row under it; the working; the chart with its legend; 전체 보기
-// beside the ranges.
+// the order Tab visits them: the table; the VAT choice, the copy, printing
+// and the year in one row under it; the working; the chart with its legend;
+// 전체 보기 beside the ranges.
 void TForm3::BuildLayout() {
   auto* actions = new QHBoxLayout;
   actions->addWidget(VatBox);
@@ -109,6 +110,7 @@ void TForm3::BuildLayout() {
   actions->addWidget(CopyButton);
   actions->addWidget(PrintButton);
   actions->addWidget(SavePdfButton);
+  actions->addWidget(YearButton);
   auto* sentences = new QVBoxLayout;
   sentences->addWidget(Ranges);
   sentences->addWidget(Headroom);
@@ -154,6 +156,7 @@ void TForm3::ConnectHandlers() {
   connect(VatBox, &QCheckBox::toggled, this,
           [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
   vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
+  connect(YearButton, &QPushButton::clicked, this, Guarded([this] { OpenYear(); }));
   connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyTable(); }));
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           Guarded([this] { CopyTable(); }));
@@ -175,7 +178,15 @@ void TForm3::Open() {
   activateWindow();
 }
 
-void TForm3::Follow(const engine::EntriesRead& input) { model_->Follow(input); }
+void TForm3::Follow(const engine::EntriesRead& input) {
+  model_->Follow(input);
+  if (year_) year_->FollowChosen(input.chosen);
+}
+
+void TForm3::OpenYear() {
+  if (!year_) year_ = std::make_unique<TForm4>(vat_, model_->Input());
+  year_->Open();
+}
 
 // The sentences the comparison makes, and what the copy said no longer holds.
 void TForm3::ShowSentences() {

@@ -3,13 +3,16 @@
 // in the main window, the cheapest named, a chart of each plan's total
 // against the data amount, and the working of the row in hand. It follows the
 // main window's entries while it shows, and choosing a row makes that plan
-// current there. Its figures include VAT when the user asks.
+// current there. Its figures include VAT when the user asks. The year's
+// window opens from it.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <memory>
 
+#include "ui/comparison/Unit4.h"
 #include "ui/comparison/comparison_chart.h"
 #include "ui/comparison/comparison_model.h"
 #include "ui/comparison/estimate_printing.h"
@@ -39,6 +42,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   void TableCurrentRowChanged(int row);
   void VatBoxClick(bool checked);
   void CopyTable();
+  // 1년 비교…: the year's window, made the first time from what the main window holds.
+  void OpenYear();
   // PDF로 저장… once the file dialog has given the path.
   bool SaveEstimatePdf(const QString& path);
 
@@ -67,8 +72,10 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* FitAllButton;
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;
+  QPushButton* YearButton;
   EstimatePrinting printing_;
-  VatChoice vat_;
+  VatChoice vat_;                 // the year's window shares it
+  std::unique_ptr<TForm4> year_;  // made the first time it is asked for
 };
 
 }  // namespace ui
