@@ -323,8 +323,9 @@ QString TForm4::AskForPath(bool saving) {
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(FromUtf8(kCsvSuffix));  // for a name typed without it
-  if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.selectedFiles().value(0);
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  activateWindow();  // back from the dialog, whatever the window manager does
+  return chosen ? dialog.selectedFiles().value(0) : QString();
 }
 
 void TForm4::Complain(std::string_view pattern, const QString& path, const QString& why) {

@@ -25,7 +25,11 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
   if (!file.open(QIODevice::WriteOnly)) {
     return Filled(engine::kFolderNotWritableReason, file.errorString());
   }
-  file.write(bytes);
+  // commit() renames a file whose last buffered bytes failed to reach the
+  // disk: they are written out first, and a short write stops it here.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    return Filled(engine::kWriteFailedReason, file.errorString());
+  }
   // An unfinished write leaves the temporary file removed and the target as it was.
   if (!file.commit()) return Filled(engine::kWriteFailedReason, file.errorString());
   return std::nullopt;

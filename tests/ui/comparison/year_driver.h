@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +172,20 @@ inline QString Block(const QStringList& talk, const QStringList& data) {
   return block;
 }
 
+// Types `text` into `widget` as a person would: ASCII key by key, anything
+// else as an input method commits it (Hangul, as a Korean one does).
+inline void TypeInto(QWidget* widget, const QString& text) {
+  for (QChar character : text) {
+    if (character.unicode() < 0x80) {
+      QTest::keyClick(widget, character.toLatin1());
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(character));
+      QApplication::sendEvent(widget, &commit);
+    }
+  }
+}
+
 // Answers the next file dialog as a person would, once it is the active
 // window: `path` typed into its name field, then Enter.
 class FileDialogAnswer {
@@ -190,7 +205,7 @@ class FileDialogAnswer {
     title_ = dialog->windowTitle();
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(name, path_);
+    TypeInto(name, path_);
     QTest::keyClick(name, Qt::Key_Return);
   }
 
