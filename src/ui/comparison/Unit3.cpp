@@ -183,6 +183,8 @@ void TForm3::Follow(const engine::EntriesRead& input) {
   if (year_) year_->FollowChosen(input.chosen);
 }
 
+bool TForm3::MayQuit() { return !year_ || year_->MayQuit(); }
+
 void TForm3::OpenYear() {
   if (!year_) year_ = std::make_unique<TForm4>(vat_, model_->Input());
   year_->Open();

@@ -33,6 +33,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   void Follow(const engine::EntriesRead& input) override;
   QWidget& Window() override { return *this; }
   void PreviewEstimate(const engine::EntriesRead& input) override;
+  bool MayQuit() override;
 
   // The comparison the window shows; the VAT choice lasts for the run.
   const ComparisonModel& Model() const { return *model_; }

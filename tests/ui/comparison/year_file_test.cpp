@@ -1,8 +1,8 @@
 // The year in the user's own CSV file, through Qt's file dialog: saved and
 // opened back (a name typed without ".csv" gets it), each line into its
 // month, a file that does not read refused with its line while the months
-// stay as they were, and a save that fails saying why and leaving the old
-// file.
+// stay as they were, a save that fails saying why and leaving the old file;
+// and quitting with months not saved asks first.
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -28,6 +28,12 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 QString ErrorBox(const QString& text) { return Describe(QMessageBox::Warning, Utf8("오류"), text); }
+
+// The question asked on quitting, as the watcher describes it.
+QString QuitQuestion() {
+  return Describe(QMessageBox::Question, Utf8("1년 요금 비교"),
+                  Utf8("1년 사용량을 바꾼 뒤 저장하지 않았습니다.\n저장할까요?"));
+}
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -193,6 +199,63 @@ class YearFileTest : public WindowTest {
     QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{name});
     QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+    QVERIFY(Year()->Model().Edited());
+  }
+
+  void quittingWithMonthsNotSavedAsks_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("inAFile");    // saved to a file before the change
+    QTest::addColumn<QString>("answer");  // the button clicked
+    QTest::addColumn<bool>("mayQuit");
+    QTest::addColumn<bool>("savedNow");  // the change is in the file afterwards
+    QTest::addRow("nothing changed: no question") << false << false << "" << true << false;
+    QTest::addRow("저장 안 함") << true << false << Utf8("저장 안 함") << true << false;
+    QTest::addRow("저장 to the file opened") << true << true << Utf8("저장") << true << true;
+    QTest::addRow("저장 through the dialog") << true << false << Utf8("저장") << true << true;
+  }
+
+  // The question over the year's window, with 저장, 저장 안 함 and 취소;
+  // the program may end once it is answered and what was asked done.
+  void quittingWithMonthsNotSavedAsks() {
+    QFETCH(bool, edited);
+    QFETCH(bool, inAFile);
+    QFETCH(QString, answer);
+    QFETCH(bool, mayQuit);
+    QFETCH(bool, savedNow);
+    const QString path = folder_.filePath(QStringLiteral("quit.csv"));
+    QFile::remove(path);
+    if (inAFile) QVERIFY(Year()->SaveCsvFile(path));
+    if (edited) RetypeCell(0, YearModel::Talk, QStringLiteral("41"));
+    Boxes().InspectEachBox([answer](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == answer) Click(button);
+      }
+    });
+    const FileDialogAnswer saveAs(path);
+    ui::ComparisonWindow& module = *Comparison();
+    const bool quit = module.MayQuit();
+    Boxes().InspectEachBox(nullptr);
+    QCOMPARE(quit, mayQuit);
+    QCOMPARE(Boxes().Take(), answer.isEmpty() ? QStringList() : QStringList{QuitQuestion()});
+    QCOMPARE(Read(path).contains("\r\n1,41,0\r\n"), savedNow);
+    QCOMPARE(Year()->Model().Edited(), edited && !savedNow);
+  }
+
+  // 취소: the main window's close is refused and the program runs on, the
+  // months still to be saved.
+  void cancellingTheQuestionKeepsTheProgramRunning() {
+    RetypeCell(0, YearModel::Talk, QStringLiteral("41"));
+    Boxes().InspectEachBox([](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == Utf8("취소")) Click(button);
+      }
+    });
+    const bool closed = Form1->close();
+    Boxes().InspectEachBox(nullptr);
+    QVERIFY(!closed);
+    QCOMPARE(Boxes().Take(), QStringList{QuitQuestion()});
+    QVERIFY(Form1->isVisible());
+    QVERIFY(Year()->isVisible());
     QVERIFY(Year()->Model().Edited());
   }
 
