@@ -25,18 +25,14 @@ QCategoryAxis* NewAxis(const QString& title) {
   return axis;
 }
 
-// Round totals over every plan's months, one step past each side at least.
+// Round totals from zero, as the comparison's, past every plan's months:
+// the lines' heights compare as the totals do.
 engine::AxisScale TotalsAxis(const engine::YearComparison& year) {
-  double low = 0, high = 0;
-  bool first = true;
+  double highest = 0;
   for (const engine::YearPlan& plan : year.plans) {
-    for (double total : plan.totals) {
-      low = first ? total : std::min(low, total);
-      high = first ? total : std::max(high, total);
-      first = false;
-    }
+    for (double total : plan.totals) highest = std::max(highest, total);
   }
-  return engine::AxisCovering(low, high);
+  return engine::AxisCovering(0, highest);
 }
 
 }  // namespace
@@ -51,9 +47,13 @@ void YearPlot::Show(const engine::YearComparison& year, const engine::Separators
   if (!HasFigures()) MakeAxesAndLines(year);
   // Attaching series sets the axes' ranges: they are set once all are made.
   months_->setRange(MonthAt(0) - 0.5, MonthAt(engine::kMonthsInYear - 1) + 0.5);
+  // Laying the axis out again is costly, and most changes keep it.
   const engine::AxisScale totals = TotalsAxis(year);
-  totals_->setRange(totals.start, totals.end);
-  ShowTicks(*totals_, engine::kWonPattern, separators);
+  if (totals.start != totalsShown_.start || totals.end != totalsShown_.end) {
+    totalsShown_ = totals;
+    totals_->setRange(totals.start, totals.end);
+    ShowTicks(*totals_, engine::kWonPattern, separators);
+  }
   QList<QPointF> cheapest;
   for (std::size_t position = 0; position < planLines_.size(); ++position) {
     const engine::YearPlan& plan = year.plans[position];
@@ -105,6 +105,7 @@ void YearPlot::ShowMessage(const QString& message) {
     delete axis;
   }
   months_ = totals_ = nullptr;
+  totalsShown_ = {};
   planLines_.clear();
   cheapest_ = nullptr;
   chart_.setTitle(message.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));

@@ -10,6 +10,7 @@
 #include <QScatterSeries>
 #include <vector>
 
+#include "engine/axis_scale.h"
 #include "engine/year_comparison.h"
 #include "ui/comparison/chart_look.h"
 
@@ -39,6 +40,7 @@ class YearPlot {
   QChart& chart_;
   QCategoryAxis* months_ = nullptr;
   QCategoryAxis* totals_ = nullptr;
+  engine::AxisScale totalsShown_;  // the range and ticks last given to totals_
   std::vector<QLineSeries*> planLines_;
   QScatterSeries* cheapest_ = nullptr;
   // The look last applied, for parts made afterwards.
