@@ -13,6 +13,7 @@
 
 #include "engine/plan_comparison.h"
 #include "ui/comparison/chart_look.h"
+#include "ui/comparison/plot_grid.h"
 
 namespace ui {
 
@@ -48,6 +49,7 @@ class ComparisonPlot {
   void KeepEdgeLabelsWhole();
 
   QChart& chart_;
+  PlotGrid* grid_;  // owned by the chart
   // What the ticks and the marker need of the comparison last shown.
   engine::AxisScale fittedAmounts_, fittedTotals_;
   engine::DataUnit unit_ = engine::DataUnit::Packets;
