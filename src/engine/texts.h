@@ -140,6 +140,8 @@ inline constexpr std::string_view kOutOfDateNote =
 inline constexpr std::string_view kProgramName = "WOLU PDA 전용 요금 계산기";
 inline constexpr std::string_view kEstimateTitle = "요금 견적서";
 inline constexpr std::string_view kEstimateDate = "작성일: {}";
+// Today, as a Korean reader writes a date, whatever the locale.
+inline constexpr std::string_view kEstimateDay = "{}년 {}월 {}일";  // year, month, day
 inline constexpr std::string_view kEstimatePlanHeading = "선택한 요금제";
 inline constexpr std::string_view kNoPlanChosen = "요금제 미선택";
 // The plan summary's four rates, in the order basic, packet, voice, free packets.

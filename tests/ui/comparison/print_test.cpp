@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -185,6 +186,25 @@ class PrintTest : public WindowTest {
       QVERIFY2(HasLine(text, line),
                qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
+  }
+
+  // Today's date as a Korean reader writes it, though the test runs under the C locale.
+  void pageIsDatedInKorean() {
+    const QDate before = QDate::currentDate();
+    const QString pdf = folder_.filePath(QStringLiteral("dated.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    bool dated = false;
+    for (const QDate& day : {before, QDate::currentDate()}) {
+      const QString line =
+          Utf8("작성일: %1년 %2월 %3일").arg(day.year()).arg(day.month()).arg(day.day());
+      dated = dated ||
+              text.contains(QRegularExpression(
+                  QStringLiteral("^ *") + QRegularExpression::escape(line) + QStringLiteral(" *$"),
+                  QRegularExpression::MultilineOption));
+    }
+    QVERIFY2(dated, qPrintable(text));
   }
 
   // With VAT chosen in the window the page shows the figures with it and says so.
