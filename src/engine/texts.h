@@ -171,6 +171,7 @@ inline constexpr std::string_view kSaveFailedMessage =
     "PDF를 저장하지 못했습니다.\n{}\n{}";  // path, reason
 inline constexpr std::string_view kPathIsFolderReason = "같은 이름의 폴더가 있습니다.";
 inline constexpr std::string_view kNoFolderReason = "폴더가 없습니다.";
+inline constexpr std::string_view kNameTooLongReason = "파일 이름이 너무 깁니다.";
 inline constexpr std::string_view kFolderNotWritableReason = "폴더에 파일을 만들 수 없습니다 ({}).";
 inline constexpr std::string_view kWriteFailedReason =
     "파일을 끝까지 쓰지 못했습니다. 디스크 공간을 확인하세요 ({}).";

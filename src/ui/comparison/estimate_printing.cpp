@@ -1,5 +1,6 @@
 #include "ui/comparison/estimate_printing.h"
 
+#include <unistd.h>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <climits>
 #include <optional>
 
 #include "engine/filled_text.h"
@@ -24,11 +26,22 @@ QString Filled(std::string_view pattern, const QString& value) {
   return FromUtf8(engine::Filled(pattern, {value.toStdString()}));
 }
 
+// Whether a temporary file named after `target` fits beside it. QSaveFile
+// adds ".XXXXXX" to the name; past the file system's limit that fails only
+// at the end, as if the disk were full.
+bool RoomForTemporaryName(const QFileInfo& target) {
+  constexpr qsizetype kTemporarySuffixBytes = 7;
+  const long longest = pathconf(QFile::encodeName(target.absolutePath()).constData(), _PC_NAME_MAX);
+  return QFile::encodeName(target.fileName()).size() + kTemporarySuffixBytes <=
+         (longest > 0 ? longest : NAME_MAX);
+}
+
 // Why the estimate could not be written to `path`, or nothing once it is there.
 std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entries) {
   const QFileInfo target(path);
   if (target.isDir()) return FromUtf8(engine::kPathIsFolderReason);
   if (!target.absoluteDir().exists()) return FromUtf8(engine::kNoFolderReason);
+  if (!RoomForTemporaryName(target)) return FromUtf8(engine::kNameTooLongReason);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     return Filled(engine::kFolderNotWritableReason, file.errorString());

@@ -327,6 +327,30 @@ class PrintTest : public WindowTest {
     QCOMPARE(FilesIn(target.path()), QStringList{QStringLiteral("estimate.pdf")});
   }
 
+  // Overwriting a file whose name takes all 255 bytes a name may have leaves
+  // no room for the temporary file's name beside it: the box says the name
+  // is too long, not that the disk is full, and the old file stays.
+  void nameTooLongForTheTemporaryFileSaysSo() {
+    QTemporaryDir target;
+    const QString name = Utf8("견").repeated(83) + QStringLiteral("ab.pdf");
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString path = target.filePath(name);
+    const QByteArray old = QByteArrayLiteral("the estimate saved before");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    QVERIFY(!Comparison()->SaveEstimatePdf(path));
+    QCOMPARE(Boxes().Take(),
+             QStringList{QStringLiteral("warning ") + Utf8("오류: PDF를 저장하지 못했습니다.\n") +
+                         path + u'\n' + Utf8("파일 이름이 너무 깁니다.")});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(FilesIn(target.path()), QStringList{name});
+  }
+
   void ctrlPOpensPreviewOfOnePage_data() {
     QTest::addColumn<bool>("fromMain");
     QTest::newRow("main window") << true;
