@@ -92,10 +92,15 @@ void EstimatePrinting::Print(const EstimateEntries& entries) {
 void EstimatePrinting::SavePdfAs(const EstimateEntries& entries) {
   const QString name = Filled(engine::kPdfFileName, QDate::currentDate().toString(Qt::ISODate));
   const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  const QString path =
-      QFileDialog::getSaveFileName(&window_, FromUtf8(engine::kSavePdfTitle),
-                                   documents.filePath(name), FromUtf8(engine::kPdfFilter));
-  if (!path.isEmpty()) SavePdf(entries, path);
+  auto* dialog = new QFileDialog(&window_, FromUtf8(engine::kSavePdfTitle),
+                                 documents.filePath(name), FromUtf8(engine::kPdfFilter));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("pdf"));  // for a name typed without it
+  // Once the dialog has closed, so that a box saying why the save failed stands alone.
+  QObject::connect(dialog, &QDialog::accepted, dialog,
+                   [this, entries, dialog] { SavePdf(entries, dialog->selectedFiles().value(0)); });
+  dialog->open();
 }
 
 bool EstimatePrinting::SavePdf(const EstimateEntries& entries, const QString& path) {

@@ -20,7 +20,8 @@ class EstimatePrinting {
   // The print dialog, then the page on the printer chosen; with no printer
   // to print on, a box that says so.
   void Print(const EstimateEntries& entries);
-  // The file dialog, suggesting a dated name in the documents folder, then SavePdf.
+  // The file dialog, suggesting a dated name in the documents folder, then
+  // SavePdf once a name is chosen. Returns at once.
   void SavePdfAs(const EstimateEntries& entries);
   // Writes the PDF to `path` through a temporary file beside it, renamed over
   // it when whole. When it cannot, a box naming the path and the reason, and

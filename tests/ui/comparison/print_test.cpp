@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -149,6 +151,17 @@ class FileSizeLimit {
   rlimit old_{};
 };
 
+// Opens the file dialog of PDF로 저장… with the mouse; null if none comes.
+QFileDialog* OpenSaveDialog() {
+  QTest::mouseClick(ComparisonButton("PDF로 저장…"), Qt::LeftButton);
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  // Typing goes where the dialog's focus is only once the dialog is the active window.
+  if (dialog == nullptr || !QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); })) {
+    return nullptr;
+  }
+  return dialog;
+}
+
 }  // namespace
 
 class PrintTest : public WindowTest {
@@ -186,6 +199,21 @@ class PrintTest : public WindowTest {
       QVERIFY2(HasLine(text, line),
                qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
+  }
+
+  // PDF로 저장… through Qt's own file dialog: a name typed without ".pdf" is saved with it.
+  void typedNameGetsPdfAdded() {
+    QFileDialog* dialog = OpenSaveDialog();
+    QVERIFY(dialog != nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    const QString typed = folder_.filePath(QStringLiteral("typed"));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(QFile::exists(typed + QStringLiteral(".pdf")));
+    QVERIFY(!QFile::exists(typed));
   }
 
   // Today's date as a Korean reader writes it, though the test runs under the C locale.
