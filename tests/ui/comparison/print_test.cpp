@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QCheckBox>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -214,6 +215,28 @@ class PrintTest : public WindowTest {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(QFile::exists(typed + QStringLiteral(".pdf")));
     QVERIFY(!QFile::exists(typed));
+  }
+
+  // Qt's own dialogs and boxes speak Korean like the rest of the program,
+  // though the test runs under the C locale.
+  void qtsOwnButtonsAreKorean() {
+    QFileDialog* dialog = OpenSaveDialog();
+    QVERIFY(dialog != nullptr);
+    QStringList captions;
+    for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+      captions << button->text().remove(QStringLiteral("(&S)"));
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(captions, Utf8List({"저장", "취소"}));
+
+    QString ok;
+    Boxes().InspectEachBox([&ok](QMessageBox& box) { ok = box.button(QMessageBox::Ok)->text(); });
+    const bool saved = Comparison()->SaveEstimatePdf(folder_.path());
+    Boxes().InspectEachBox(nullptr);
+    QVERIFY(!saved);
+    QCOMPARE(Boxes().Take().size(), 1);
+    QCOMPARE(ok, Utf8("확인"));
   }
 
   // Today's date as a Korean reader writes it, though the test runs under the C locale.
