@@ -1,6 +1,7 @@
 #include "ui/comparison/estimate_printing.h"
 
 #include <unistd.h>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -9,14 +10,16 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrinterInfo>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <climits>
 #include <optional>
 
 #include "engine/filled_text.h"
 #include "engine/texts.h"
+#include "ui/comparison/print_queue.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -58,35 +61,113 @@ std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entr
   return std::nullopt;
 }
 
+// A printer for one dialog, deleted with it once given it as its parent.
+class DialogPrinter : public QObject {
+ public:
+  DialogPrinter() : printer(QPrinter::HighResolution) {}
+  QPrinter printer;
+};
+
+// A printer set to the queue chosen last time if it is still among `queues`.
+DialogPrinter* NewPrinter(const QString& lastQueue, const std::vector<std::string>& queues) {
+  auto* made = new DialogPrinter;
+  if (!lastQueue.isEmpty() &&
+      std::find(queues.begin(), queues.end(), lastQueue.toStdString()) != queues.end()) {
+    made->printer.setPrinterName(lastQueue);
+  }
+  made->printer.setDocName(FromUtf8(engine::kEstimateTitle));
+  return made;
+}
+
 }  // namespace
 
-EstimatePrinting::EstimatePrinting(QWidget& window) : window_(window) {}
+EstimatePrinting::EstimatePrinting(QWidget& window) : window_(window) {
+  patience_.setSingleShot(true);
+  patience_.setInterval(kPrintSystemPatienceMs);
+  QObject::connect(&patience_, &QTimer::timeout, [this] { NoAnswer(); });
+}
 
-EstimatePrinting::~EstimatePrinting() = default;
+EstimatePrinting::~EstimatePrinting() {
+  if (waiting_) QApplication::restoreOverrideCursor();
+}
 
-QPrinter& EstimatePrinting::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
+void EstimatePrinting::Preview(const EstimateEntries& entries) {
+  AskForPrinters(Then::Preview, entries);
+}
+
+void EstimatePrinting::Print(const EstimateEntries& entries) {
+  AskForPrinters(Then::PrintDialog, entries);
+}
+
+// Making a QPrinter, a print dialog or a preview asks the print system on
+// the GUI thread, for as long as it takes: they are made once it has just
+// answered. While it is asked, a second request waits for the same answer.
+void EstimatePrinting::AskForPrinters(Then then, const EstimateEntries& entries) {
+  if (waiting_) return;
+  waiting_ = Waiting{then, entries};
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  patience_.start();
+  if (answered_ && !*answered_) return;  // still asked since an earlier request
+  answered_ = offThread_.Run([] { return PrintQueues(); },
+                             [this](std::vector<std::string> queues) { PrintersAnswered(queues); });
+}
+
+void EstimatePrinting::PrintersAnswered(const std::vector<std::string>& queues) {
+  if (!waiting_) return;  // given up on; asked again when next wanted
+  const Waiting waiting = *waiting_;
+  StopWaiting();
+  if (waiting.then == Then::Preview) {
+    OpenPreview(queues, waiting.entries);
+  } else if (queues.empty()) {
+    Warn(engine::kWarningTitle, FromUtf8(engine::kNoPrinterMessage));
+  } else {
+    OpenPrintDialog(queues, waiting.entries);
+  }
+}
+
+void EstimatePrinting::NoAnswer() {
+  StopWaiting();
+  Warn(engine::kWarningTitle, FromUtf8(engine::kPrintSystemSilentMessage));
+}
+
+void EstimatePrinting::StopWaiting() {
+  waiting_.reset();
+  patience_.stop();
+  QApplication::restoreOverrideCursor();
 }
 
 // The preview draws the page again whenever its settings change: from the
 // entries it was opened for.
-void EstimatePrinting::Preview(const EstimateEntries& entries) {
-  auto* dialog = new QPrintPreviewDialog(&Printer(), &window_);
+void EstimatePrinting::OpenPreview(const std::vector<std::string>& queues,
+                                   const EstimateEntries& entries) {
+  DialogPrinter* printer = NewPrinter(lastQueue_, queues);
+  auto* dialog = new QPrintPreviewDialog(&printer->printer, &window_);
+  printer->setParent(dialog);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                   [entries](QPrinter* printer) { DrawEstimate(*printer, entries); });
+                   [entries](QPrinter* target) { DrawEstimate(*target, entries); });
   dialog->open();
 }
 
-void EstimatePrinting::Print(const EstimateEntries& entries) {
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    QMessageBox::warning(&window_, FromUtf8(engine::kWarningTitle),
-                         FromUtf8(engine::kNoPrinterMessage));
-    return;
-  }
-  QPrintDialog dialog(&Printer(), &window_);
-  if (dialog.exec() == QDialog::Accepted) DrawEstimate(Printer(), entries);
+void EstimatePrinting::OpenPrintDialog(const std::vector<std::string>& queues,
+                                       const EstimateEntries& entries) {
+  DialogPrinter* printer = NewPrinter(lastQueue_, queues);
+  auto* dialog = new QPrintDialog(&printer->printer, &window_);
+  printer->setParent(dialog);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::accepted, dialog, [this, entries, printer] {
+    lastQueue_ = printer->printer.printerName();
+    DrawEstimate(printer->printer, entries);
+  });
+  dialog->open();
+}
+
+// The window that was active gets the activation back when the box
+// closes, whatever the window manager does.
+void EstimatePrinting::Warn(std::string_view title, const QString& text) {
+  QWidget* active = QApplication::activeWindow();
+  QMessageBox::warning(&window_, FromUtf8(title), text);
+  if (active != nullptr) active->activateWindow();
 }
 
 void EstimatePrinting::SavePdfAs(const EstimateEntries& entries) {
@@ -106,10 +187,9 @@ void EstimatePrinting::SavePdfAs(const EstimateEntries& entries) {
 bool EstimatePrinting::SavePdf(const EstimateEntries& entries, const QString& path) {
   const std::optional<QString> failure = WritePdf(path, entries);
   if (!failure) return true;
-  QMessageBox::warning(&window_, FromUtf8(engine::kErrorTitle),
-                       FromUtf8(engine::Filled(engine::kSaveFailedMessage,
-                                               {QDir::toNativeSeparators(path).toStdString(),
-                                                failure->toStdString()})));
+  Warn(engine::kErrorTitle, FromUtf8(engine::Filled(engine::kSaveFailedMessage,
+                                                    {QDir::toNativeSeparators(path).toStdString(),
+                                                     failure->toStdString()})));
   return false;
 }
 

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <csignal>
 
 #include "ui/Unit3.h"
@@ -414,8 +413,9 @@ class PrintTest : public WindowTest {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-    QVERIFY(preview != nullptr);
+    QPrintPreviewDialog* preview = nullptr;
+    QTRY_VERIFY((preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) !=
+                nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     auto* pages = preview->findChild<QPrintPreviewWidget*>();
     QVERIFY(pages != nullptr);
@@ -429,22 +429,16 @@ class PrintTest : public WindowTest {
     QVERIFY(Form1->accessibleDescription().contains(QStringLiteral("Ctrl+P")));
   }
 
-  // Here no printer is set up: 인쇄… says so at once.
+  // Here no printer is set up: 인쇄… says so once the print system has said.
   void printWithoutPrinterSaysSo() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is set up here");
-    // A print dialog in place of the box would wait for a person: it is turned down.
-    QTimer turnDown;
-    turnDown.setSingleShot(true);
-    connect(&turnDown, &QTimer::timeout, [] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog != nullptr && qobject_cast<QMessageBox*>(dialog) == nullptr) dialog->reject();
-    });
-    turnDown.start(3000);
     QTest::mouseClick(ComparisonButton("인쇄…"), Qt::LeftButton);
-    QCOMPARE(Boxes().Take(),
-             QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
-                         Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
-                              "\"PDF로 저장…\"으로 저장하세요.")});
+    const QStringList boxes = Boxes().TakeOnceShown();
+    // A print dialog in place of the box would wait for a person: it is turned down.
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    QCOMPARE(boxes, QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
+                                Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
+                                     "\"PDF로 저장…\"으로 저장하세요.")});
   }
 
   // An entry that is not a number: the page says so where the figures would be.
