@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -39,6 +41,15 @@ bool RoomForTemporaryName(const QFileInfo& target) {
          (longest > 0 ? longest : NAME_MAX);
 }
 
+// The estimate as a PDF into `device`; false when it cannot be drawn.
+bool WriteEstimate(QIODevice& device, const EstimateEntries& entries) {
+  QPdfWriter writer(&device);
+  writer.setTitle(FromUtf8(engine::kEstimateTitle));
+  writer.setCreator(
+      FromUtf8(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})));
+  return DrawEstimate(writer, entries);
+}
+
 // Why the estimate could not be written to `path`, or nothing once it is there.
 std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entries) {
   const QFileInfo target(path);
@@ -49,16 +60,28 @@ std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entr
   if (!file.open(QIODevice::WriteOnly)) {
     return Filled(engine::kFolderNotWritableReason, file.errorString());
   }
-  {
-    QPdfWriter writer(&file);
-    writer.setTitle(FromUtf8(engine::kEstimateTitle));
-    writer.setCreator(
-        FromUtf8(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})));
-    if (!DrawEstimate(writer, entries)) return Filled(engine::kWriteFailedReason, QString());
-  }
+  if (!WriteEstimate(file, entries)) return Filled(engine::kWriteFailedReason, QString());
   // An unfinished write leaves the temporary file removed and the target as it was.
   if (!file.commit()) return Filled(engine::kWriteFailedReason, file.errorString());
   return std::nullopt;
+}
+
+// What a print dialog chose that matters for one page, as CUPS job options.
+std::vector<std::pair<std::string, std::string>> JobOptions(const QPrinter& printer) {
+  std::vector<std::pair<std::string, std::string>> options;
+  if (printer.copyCount() > 1) {
+    options.emplace_back("copies", std::to_string(printer.copyCount()));
+    if (printer.collateCopies()) options.emplace_back("Collate", "True");
+  }
+  switch (printer.duplex()) {
+    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
+    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto: options.emplace_back("sides", "two-sided-long-edge"); break;
+  }
+  options.emplace_back("print-color-mode",
+                       printer.colorMode() == QPrinter::GrayScale ? "monochrome" : "color");
+  return options;
 }
 
 // A printer for one dialog, deleted with it once given it as its parent.
@@ -137,7 +160,8 @@ void EstimatePrinting::StopWaiting() {
 }
 
 // The preview draws the page again whenever its settings change: from the
-// entries it was opened for.
+// entries it was opened for. Its own print button draws on the printer
+// itself rather than on the preview's pages; that goes the way 인쇄… does.
 void EstimatePrinting::OpenPreview(const std::vector<std::string>& queues,
                                    const EstimateEntries& entries) {
   DialogPrinter* printer = NewPrinter(lastQueue_, queues);
@@ -145,7 +169,13 @@ void EstimatePrinting::OpenPreview(const std::vector<std::string>& queues,
   printer->setParent(dialog);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                   [entries](QPrinter* target) { DrawEstimate(*target, entries); });
+                   [this, entries](QPrinter* target) {
+                     if (target->paintEngine()->type() == QPaintEngine::Picture) {
+                       DrawEstimate(*target, entries);  // the preview's pages
+                     } else {
+                       PrintAsChosen(*target, entries);
+                     }
+                   });
   dialog->open();
 }
 
@@ -155,11 +185,32 @@ void EstimatePrinting::OpenPrintDialog(const std::vector<std::string>& queues,
   auto* dialog = new QPrintDialog(&printer->printer, &window_);
   printer->setParent(dialog);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::accepted, dialog, [this, entries, printer] {
-    lastQueue_ = printer->printer.printerName();
-    DrawEstimate(printer->printer, entries);
-  });
+  QObject::connect(dialog, &QDialog::accepted, dialog,
+                   [this, entries, printer] { PrintAsChosen(printer->printer, entries); });
   dialog->open();
+}
+
+// The page drawn as a PDF here and handed to the queue on a thread of its
+// own: Qt's own print engine drops what the print system says of the job.
+void EstimatePrinting::PrintAsChosen(QPrinter& printer, const EstimateEntries& entries) {
+  lastQueue_ = printer.printerName();
+  if (printer.outputFormat() == QPrinter::PdfFormat) {  // the dialog's print to a file
+    SavePdf(entries, printer.outputFileName());
+    return;
+  }
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  if (!WriteEstimate(pdf, entries)) return;
+  PrintJob job{lastQueue_.toStdString(), std::string(engine::kEstimateTitle), JobOptions(printer),
+               pdf.data().toStdString()};
+  const QString queue = lastQueue_;
+  offThread_.Run([job = std::move(job)] { return SubmitJob(job); },
+                 [this, queue](std::optional<std::string> failure) {
+                   if (!failure) return;
+                   Warn(engine::kErrorTitle,
+                        FromUtf8(engine::Filled(engine::kPrintFailedMessage,
+                                                {queue.toStdString(), *failure})));
+                 });
 }
 
 // The window that was active gets the activation back when the box

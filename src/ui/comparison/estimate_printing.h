@@ -1,8 +1,9 @@
 #pragma once
 // The estimate printed or saved as a PDF, through Qt's own print preview,
 // print and file dialogs, over the window that asks. The print system is
-// asked on a thread of its own, so that one that does not answer never
-// holds the windows.
+// asked on threads of their own, so that one that does not answer never
+// holds the windows; a job is handed to it there too, so that a queue that
+// refuses it is told.
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
@@ -14,6 +15,8 @@
 
 #include "ui/comparison/estimate_page.h"
 #include "ui/comparison/off_thread.h"
+
+class QPrinter;
 
 namespace ui {
 
@@ -55,6 +58,8 @@ class EstimatePrinting {
   void StopWaiting();
   void OpenPreview(const std::vector<std::string>& queues, const EstimateEntries& entries);
   void OpenPrintDialog(const std::vector<std::string>& queues, const EstimateEntries& entries);
+  // The page on `printer` as a print dialog set it up.
+  void PrintAsChosen(QPrinter& printer, const EstimateEntries& entries);
   void Warn(std::string_view title, const QString& text);
 
   QWidget& window_;

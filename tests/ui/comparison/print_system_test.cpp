@@ -1,12 +1,20 @@
 // Printing against a print server of the test's own: one that never answers
 // holds no window, not even the program's exit, and says so within its
-// time. The server is waited out, up to 10 seconds a case.
+// time; a queue that refuses a job says so in a box, and one that takes it
+// gets the page as a PDF under the estimate's name with the copies chosen.
+// The server that never answers is waited out, up to 10 seconds a case.
+#include <QAction>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 #include "fake_cups.h"
@@ -52,6 +60,53 @@ void Ask(bool preview) {
     QTest::mouseClick(Comparison()->findChild<QPushButton*>(QStringLiteral("PrintButton")),
                       Qt::LeftButton);
   }
+}
+
+// Once a print dialog is the active window, sets its copies to `copies` and
+// presses Enter; a timer does it, since the preview's print button waits in
+// the dialog until it closes.
+class PrintDialogAcceptor : public QObject {
+ public:
+  explicit PrintDialogAcceptor(int copies) : copies_(copies) {
+    timer_.setInterval(20);
+    connect(&timer_, &QTimer::timeout, this, [this] { AcceptOpenDialog(); });
+    timer_.start();
+  }
+  bool Accepted() const { return accepted_; }
+
+ private:
+  void AcceptOpenDialog() {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isActiveWindow()) return;
+    timer_.stop();
+    auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+    QTest::keyClick(copies, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(copies, QString::number(copies_));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    accepted_ = true;
+  }
+
+  int copies_;
+  QTimer timer_;
+  bool accepted_ = false;
+};
+
+// What a job came with under `name`; empty when it came without it.
+QString Attribute(const FakeCups::Job& job, const std::string& name) {
+  const auto found = job.attributes.find(name);
+  return found == job.attributes.end() ? QString() : QString::fromStdString(found->second);
+}
+
+// The preview's own print button.
+QToolButton* PreviewPrintButton(QPrintPreviewDialog& preview) {
+  const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  for (QAction* action : preview.findChildren<QAction*>()) {
+    if (action->text() != print) continue;
+    for (QToolBar* bar : preview.findChildren<QToolBar*>()) {
+      if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) return button;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -142,6 +197,53 @@ class PrintSystemTest : public WindowTest {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     qInfo("ended %lld ms after it was closed", static_cast<long long>(clock.elapsed()));
+  }
+
+  void jobGoesToTheQueueOrSaysWhyNot_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("인쇄…, taken") << false << false;
+    QTest::newRow("인쇄…, refused") << false << true;
+    QTest::newRow("the preview's print, taken") << true << false;
+    QTest::newRow("the preview's print, refused") << true << true;
+  }
+
+  // The print dialog's choice goes to the queue with the page as a PDF,
+  // named as the estimate; a queue that refuses it has the box say why.
+  void jobGoesToTheQueueOrSaysWhyNot() {
+    QFETCH(bool, preview);
+    QFETCH(bool, refused);
+    FakeCups server(FakeCups::Kind::OnePrinter);
+    const CupsServerInUse inUse(server);
+    if (refused) server.RefuseJobs("The printer is not accepting jobs.");
+    const PrintDialogAcceptor acceptor(2);
+    Ask(preview);
+    if (preview) {
+      QPrintPreviewDialog* dialog = nullptr;
+      QTRY_VERIFY((dialog = qobject_cast<QPrintPreviewDialog*>(
+                       QApplication::activeModalWidget())) != nullptr);
+      QTRY_VERIFY(dialog->isActiveWindow());
+      QToolButton* print = PreviewPrintButton(*dialog);
+      QVERIFY(print != nullptr);
+      QTest::mouseClick(print, Qt::LeftButton);
+    }
+    QTRY_VERIFY(acceptor.Accepted());
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    if (refused) {
+      QCOMPARE(Boxes().TakeOnceShown(),
+               QStringList{Utf8("warning 오류: 인쇄하지 못했습니다.\nFake\n") +
+                           QStringLiteral("The printer is not accepting jobs.")});
+      QVERIFY(server.Jobs().empty());
+      return;
+    }
+    QTRY_VERIFY(!server.Jobs().empty() && !server.Jobs().front().document.empty());
+    QCOMPARE(Boxes().TakeOnceShown(1000), QStringList());
+    const FakeCups::Job job = server.Jobs().front();
+    QCOMPARE(server.Jobs().size(), std::size_t{1});
+    QCOMPARE(Attribute(job, "job-name"), Utf8("요금 견적서"));
+    QCOMPARE(Attribute(job, "copies"), QStringLiteral("2"));
+    QVERIFY(job.document.starts_with("%PDF-"));
+    QVERIFY(job.document.find("%%EOF") != std::string::npos);
   }
 };
 
