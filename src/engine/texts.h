@@ -150,6 +150,8 @@ inline constexpr std::string_view kOutOfDateNote =
 inline constexpr std::string_view kProgramName = "WOLU PDA 전용 요금 계산기";
 inline constexpr std::string_view kEstimateTitle = "요금 견적서";
 inline constexpr std::string_view kEstimateDate = "작성일: {}";
+// Today, as a Korean reader writes a date, whatever the locale.
+inline constexpr std::string_view kEstimateDay = "{}년 {}월 {}일";  // year, month, day
 inline constexpr std::string_view kEstimatePlanHeading = "선택한 요금제";
 inline constexpr std::string_view kNoPlanChosen = "요금제 미선택";
 // The plan summary's four rates, in the order basic, packet, voice, free packets.
@@ -179,9 +181,15 @@ inline constexpr std::string_view kSaveFailedMessage =
     "PDF를 저장하지 못했습니다.\n{}\n{}";  // path, reason
 inline constexpr std::string_view kPathIsFolderReason = "같은 이름의 폴더가 있습니다.";
 inline constexpr std::string_view kNoFolderReason = "폴더가 없습니다.";
+inline constexpr std::string_view kNameTooLongReason = "파일 이름이 너무 깁니다.";
 inline constexpr std::string_view kFolderNotWritableReason = "폴더에 파일을 만들 수 없습니다 ({}).";
 inline constexpr std::string_view kWriteFailedReason =
     "파일을 끝까지 쓰지 못했습니다. 디스크 공간을 확인하세요 ({}).";
+inline constexpr std::string_view kPrintSystemSilentMessage =
+    "프린터 목록을 가져오지 못했습니다. 인쇄 시스템(CUPS)이 응답하지 않습니다.\n잠시 뒤에 다시 "
+    "시도하거나 \"PDF로 저장…\"으로 저장하세요.";
+inline constexpr std::string_view kPrintFailedMessage =
+    "인쇄하지 못했습니다.\n{}\n{}";  // the printer, the print system's reason
 inline constexpr std::string_view kNoPrinterMessage =
     "사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 \"PDF로 저장…\"으로 저장하세요.";
 

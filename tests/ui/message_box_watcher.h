@@ -41,6 +41,18 @@ class MessageBoxWatcher {
   }
   // The boxes shown so far, emptied.
   QStringList Take() { return std::exchange(shown_, {}); }
+  // The same, for a box that comes later: once one has been shown, or
+  // `timeoutMs` has passed.
+  QStringList TakeOnceShown(int timeoutMs = 5000) {
+    QStringList shown;
+    (void)QTest::qWaitFor(
+        [&] {
+          shown += Take();
+          return !shown.isEmpty();
+        },
+        timeoutMs);
+    return shown;
+  }
   // Runs `inspect` on every box that opens from now on, before dismissing
   // it; `inspect` may answer the box itself, with any of its buttons.
   void InspectEachBox(std::function<void(QMessageBox&)> inspect) { inspect_ = std::move(inspect); }

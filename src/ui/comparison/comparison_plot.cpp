@@ -21,6 +21,8 @@ QCategoryAxis* NewAxis(const QString& title) {
   return axis;
 }
 
+QPointF RangeOf(const QCategoryAxis& axis) { return {axis.min(), axis.max()}; }
+
 // The range inside [fit.start, fit.end], as wide as it was where it fits.
 std::pair<double, double> Inside(double low, double high, const engine::AxisScale& fit) {
   const double span = high - low;
@@ -32,19 +34,24 @@ std::pair<double, double> Inside(double low, double high, const engine::AxisScal
 
 }  // namespace
 
-void ShowTicks(QCategoryAxis& axis, std::string_view pattern,
-               const engine::Separators& separators) {
+QList<double> ShowTicks(QCategoryAxis& axis, std::string_view pattern,
+                        const engine::Separators& separators) {
   for (const QString& label : axis.categoriesLabels()) axis.remove(label);
   axis.setStartValue(axis.min());
   const engine::AxisScale scale = engine::AxisCovering(axis.min(), axis.max());
   const double slack = scale.step * 1e-9;
+  QList<double> shown;
   for (double tick : scale.ticks) {
     if (tick < axis.min() - slack || tick > axis.max() + slack) continue;
     axis.append(FromUtf8(engine::FormatNumber(pattern, tick, separators)), tick);
+    shown.append(tick);
   }
+  return shown;
 }
 
-ComparisonPlot::ComparisonPlot(QChart& chart) : chart_(chart) {}
+ComparisonPlot::ComparisonPlot(QChart& chart) : chart_(chart), grid_(new PlotGrid(chart)) {
+  grid_->hide();
+}
 
 void ComparisonPlot::Show(const engine::PlanComparison& comparison,
                           const engine::Separators& separators) {
@@ -103,10 +110,9 @@ void ComparisonPlot::ApplyLook(const ChartLook& look, const QFont& font) {
     axis->setLabelsFont(font);
     axis->setTitleBrush(look.text);
     axis->setTitleFont(font);
-    axis->setLinePenColor(look.text);
-    axis->setGridLineColor(look.grid);
     axis->setShadesVisible(false);
   }
+  grid_->SetColours(look.grid, look.text);
   for (std::size_t position = 0; position < planLines_.size(); ++position) {
     planLines_[position]->setPen(PlanPen(position, look));
   }
@@ -124,6 +130,7 @@ void ComparisonPlot::ApplyLook(const ChartLook& look, const QFont& font) {
 }
 
 void ComparisonPlot::Clear() {
+  grid_->hide();
   chart_.setTitle({});
   chart_.removeAllSeries();
   for (QAbstractAxis* axis : chart_.axes()) {
@@ -144,7 +151,10 @@ void ComparisonPlot::MakeAxesAndLines(const engine::PlanComparison& comparison) 
   totals_ = NewAxis(FromUtf8(kTotalAxisTitle));
   chart_.addAxis(amounts_, Qt::AlignBottom);
   chart_.addAxis(totals_, Qt::AlignLeft);
+  grid_->show();
   for (QCategoryAxis* axis : {amounts_, totals_}) {
+    axis->setGridLineVisible(false);  // PlotGrid draws the grid and the axes' lines
+    axis->setLineVisible(false);
     QObject::connect(axis, &QValueAxis::rangeChanged, &chart_, [this] { KeepInsideFit(); });
   }
   for (const engine::ComparedPlan& plan : comparison.plans) {
@@ -190,8 +200,9 @@ void ComparisonPlot::ShowCrossingPoints(const engine::PlanComparison& comparison
 
 void ComparisonPlot::ShowTicksOfRanges() {
   if (!HasFigures()) return;
-  ShowTicks(*amounts_, engine::AmountPattern(unit_), separators_);
-  ShowTicks(*totals_, engine::kWonPattern, separators_);
+  const QList<double> amounts = ShowTicks(*amounts_, engine::AmountPattern(unit_), separators_);
+  const QList<double> totals = ShowTicks(*totals_, engine::kWonPattern, separators_);
+  grid_->Show(amounts, RangeOf(*amounts_), totals, RangeOf(*totals_));
   marker_->replace({{typedAmount_, totals_->min()}, {typedAmount_, totals_->max()}});
   KeepEdgeLabelsWhole();
 }

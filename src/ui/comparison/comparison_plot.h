@@ -14,12 +14,15 @@
 
 #include "engine/plan_comparison.h"
 #include "ui/comparison/chart_look.h"
+#include "ui/comparison/plot_grid.h"
 
 namespace ui {
 
 // Round ticks over the axis's range, labelled as the program writes such
-// figures: the comparison's axes and the year's totals.
-void ShowTicks(QCategoryAxis& axis, std::string_view pattern, const engine::Separators& separators);
+// figures, on the comparison's axes and the year's totals; returns where
+// they stand.
+QList<double> ShowTicks(QCategoryAxis& axis, std::string_view pattern,
+                        const engine::Separators& separators);
 
 class ComparisonPlot {
  public:
@@ -53,6 +56,7 @@ class ComparisonPlot {
   void KeepEdgeLabelsWhole();
 
   QChart& chart_;
+  PlotGrid* grid_;  // owned by the chart
   // What the ticks and the marker need of the comparison last shown.
   engine::AxisScale fittedAmounts_, fittedTotals_;
   engine::DataUnit unit_ = engine::DataUnit::Packets;

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QLocale>
 #include <QPainter>
 #include <QTextDocument>
 #include <optional>
@@ -75,10 +74,13 @@ std::optional<std::size_t> ChosenRow(const engine::TRatePlan& chosen) {
 }
 
 QString TitleSection() {
-  const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+  const QDate today = QDate::currentDate();
+  const std::string date = engine::Filled(
+      engine::kEstimateDay,
+      {std::to_string(today.year()), std::to_string(today.month()), std::to_string(today.day())});
   return QStringLiteral("<p style=\"font-size:18px; font-weight:bold\">") +
          Html(engine::kEstimateTitle) + QStringLiteral("</p>") +
-         Paragraph(Html(engine::Filled(engine::kEstimateDate, {date.toStdString()})));
+         Paragraph(Html(engine::Filled(engine::kEstimateDate, {date})));
 }
 
 QString PlanSection(const EstimateEntries& entries) {

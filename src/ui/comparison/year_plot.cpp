@@ -37,7 +37,7 @@ engine::AxisScale TotalsAxis(const engine::YearComparison& year) {
 
 }  // namespace
 
-YearPlot::YearPlot(QChart& chart) : chart_(chart) {}
+YearPlot::YearPlot(QChart& chart) : chart_(chart), grid_(new PlotGrid(chart)) { grid_->hide(); }
 
 void YearPlot::Show(const engine::YearComparison& year, const engine::Separators& separators) {
   if (year.months.empty()) {
@@ -52,7 +52,10 @@ void YearPlot::Show(const engine::YearComparison& year, const engine::Separators
   if (totals.start != totalsShown_.start || totals.end != totalsShown_.end) {
     totalsShown_ = totals;
     totals_->setRange(totals.start, totals.end);
-    ShowTicks(*totals_, engine::kWonPattern, separators);
+    QList<double> months;
+    for (int month = 0; month < engine::kMonthsInYear; ++month) months.append(MonthAt(month));
+    grid_->Show(months, {months_->min(), months_->max()},
+                ShowTicks(*totals_, engine::kWonPattern, separators), {totals.start, totals.end});
   }
   QList<QPointF> cheapest;
   for (std::size_t position = 0; position < planLines_.size(); ++position) {
@@ -79,10 +82,9 @@ void YearPlot::ApplyLook(const ChartLook& look, const QFont& font) {
     axis->setLabelsFont(font);
     axis->setTitleBrush(look.text);
     axis->setTitleFont(font);
-    axis->setLinePenColor(look.text);
-    axis->setGridLineColor(look.grid);
     axis->setShadesVisible(false);
   }
+  grid_->SetColours(look.grid, look.text);
   for (std::size_t position = 0; position < planLines_.size(); ++position) {
     planLines_[position]->setPen(PlanPen(position, look));
   }
@@ -99,6 +101,7 @@ void YearPlot::ApplyLook(const ChartLook& look, const QFont& font) {
 }
 
 void YearPlot::ShowMessage(const QString& message) {
+  grid_->hide();
   chart_.removeAllSeries();
   for (QAbstractAxis* axis : chart_.axes()) {
     chart_.removeAxis(axis);
@@ -122,6 +125,11 @@ void YearPlot::MakeAxesAndLines(const engine::YearComparison& year) {
   totals_ = NewAxis(FromUtf8(kTotalAxisTitle));
   chart_.addAxis(months_, Qt::AlignBottom);
   chart_.addAxis(totals_, Qt::AlignLeft);
+  grid_->show();
+  for (QCategoryAxis* axis : {months_, totals_}) {
+    axis->setGridLineVisible(false);  // PlotGrid draws the grid and the axes' lines
+    axis->setLineVisible(false);
+  }
   for (const engine::YearPlan& plan : year.plans) {
     auto* line = new QLineSeries;
     line->setName(FromUtf8(plan.name));

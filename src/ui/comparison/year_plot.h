@@ -13,6 +13,7 @@
 #include "engine/axis_scale.h"
 #include "engine/year_comparison.h"
 #include "ui/comparison/chart_look.h"
+#include "ui/comparison/plot_grid.h"
 
 namespace ui {
 
@@ -38,6 +39,7 @@ class YearPlot {
   void AddSeries(QAbstractSeries* series);
 
   QChart& chart_;
+  PlotGrid* grid_;  // owned by the chart
   QCategoryAxis* months_ = nullptr;
   QCategoryAxis* totals_ = nullptr;
   engine::AxisScale totalsShown_;  // the range and ticks last given to totals_

@@ -5,9 +5,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QCheckBox>
+#include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -15,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <csignal>
 
 #include "ui/comparison/Unit3.h"
@@ -144,6 +147,17 @@ class FileSizeLimit {
   rlimit old_{};
 };
 
+// Opens the file dialog of PDF로 저장… with the mouse; null if none comes.
+QFileDialog* OpenSaveDialog() {
+  QTest::mouseClick(SavePdfButton(), Qt::LeftButton);
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  // Typing goes where the dialog's focus is only once the dialog is the active window.
+  if (dialog == nullptr || !QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); })) {
+    return nullptr;
+  }
+  return dialog;
+}
+
 }  // namespace
 
 class PrintTest : public WindowTest {
@@ -181,6 +195,62 @@ class PrintTest : public WindowTest {
       QVERIFY2(HasLine(text, line),
                qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
+  }
+
+  // PDF로 저장… through Qt's own file dialog: a name typed without ".pdf" is saved with it.
+  void typedNameGetsPdfAdded() {
+    QFileDialog* dialog = OpenSaveDialog();
+    QVERIFY(dialog != nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    const QString typed = folder_.filePath(QStringLiteral("typed"));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(QFile::exists(typed + QStringLiteral(".pdf")));
+    QVERIFY(!QFile::exists(typed));
+  }
+
+  // Qt's own dialogs and boxes speak Korean like the rest of the program,
+  // though the test runs under the C locale.
+  void qtsOwnButtonsAreKorean() {
+    QFileDialog* dialog = OpenSaveDialog();
+    QVERIFY(dialog != nullptr);
+    QStringList captions;
+    for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+      captions << button->text().remove(QStringLiteral("(&S)"));
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(captions, Utf8List({"저장", "취소"}));
+
+    QString ok;
+    Boxes().InspectEachBox([&ok](QMessageBox& box) { ok = box.button(QMessageBox::Ok)->text(); });
+    const bool saved = Comparison()->SaveEstimatePdf(folder_.path());
+    Boxes().InspectEachBox(nullptr);
+    QVERIFY(!saved);
+    QCOMPARE(Boxes().Take().size(), 1);
+    QCOMPARE(ok, Utf8("확인"));
+  }
+
+  // Today's date as a Korean reader writes it, though the test runs under the C locale.
+  void pageIsDatedInKorean() {
+    const QDate before = QDate::currentDate();
+    const QString pdf = folder_.filePath(QStringLiteral("dated.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    bool dated = false;
+    for (const QDate& day : {before, QDate::currentDate()}) {
+      const QString line =
+          Utf8("작성일: %1년 %2월 %3일").arg(day.year()).arg(day.month()).arg(day.day());
+      dated = dated ||
+              text.contains(QRegularExpression(
+                  QStringLiteral("^ *") + QRegularExpression::escape(line) + QStringLiteral(" *$"),
+                  QRegularExpression::MultilineOption));
+    }
+    QVERIFY2(dated, qPrintable(text));
   }
 
   // With VAT chosen in the window the page shows the figures with it and says so.
@@ -303,6 +373,30 @@ class PrintTest : public WindowTest {
     QCOMPARE(FilesIn(target.path()), QStringList{QStringLiteral("estimate.pdf")});
   }
 
+  // Overwriting a file whose name takes all 255 bytes a name may have leaves
+  // no room for the temporary file's name beside it: the box says the name
+  // is too long, not that the disk is full, and the old file stays.
+  void nameTooLongForTheTemporaryFileSaysSo() {
+    QTemporaryDir target;
+    const QString name = Utf8("견").repeated(83) + QStringLiteral("ab.pdf");
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString path = target.filePath(name);
+    const QByteArray old = QByteArrayLiteral("the estimate saved before");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    QVERIFY(!Comparison()->SaveEstimatePdf(path));
+    QCOMPARE(Boxes().Take(),
+             QStringList{QStringLiteral("warning ") + Utf8("오류: PDF를 저장하지 못했습니다.\n") +
+                         path + u'\n' + Utf8("파일 이름이 너무 깁니다.")});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(FilesIn(target.path()), QStringList{name});
+  }
+
   void ctrlPOpensPreviewOfOnePage_data() {
     QTest::addColumn<bool>("fromMain");
     QTest::newRow("main window") << true;
@@ -315,8 +409,9 @@ class PrintTest : public WindowTest {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-    QVERIFY(preview != nullptr);
+    QPrintPreviewDialog* preview = nullptr;
+    QTRY_VERIFY((preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) !=
+                nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     auto* pages = preview->findChild<QPrintPreviewWidget*>();
     QVERIFY(pages != nullptr);
@@ -330,22 +425,16 @@ class PrintTest : public WindowTest {
     QVERIFY(Form1->accessibleDescription().contains(QStringLiteral("Ctrl+P")));
   }
 
-  // Here no printer is set up: 인쇄… says so at once.
+  // Here no printer is set up: 인쇄… says so once the print system has said.
   void printWithoutPrinterSaysSo() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is set up here");
-    // A print dialog in place of the box would wait for a person: it is turned down.
-    QTimer turnDown;
-    turnDown.setSingleShot(true);
-    connect(&turnDown, &QTimer::timeout, [] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog != nullptr && qobject_cast<QMessageBox*>(dialog) == nullptr) dialog->reject();
-    });
-    turnDown.start(3000);
     QTest::mouseClick(PrintButton(), Qt::LeftButton);
-    QCOMPARE(Boxes().Take(),
-             QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
-                         Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
-                              "\"PDF로 저장…\"으로 저장하세요.")});
+    const QStringList boxes = Boxes().TakeOnceShown();
+    // A print dialog in place of the box would wait for a person: it is turned down.
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    QCOMPARE(boxes, QStringList{QStringLiteral("warning ") + Utf8("경고: ") +
+                                Utf8("사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 "
+                                     "\"PDF로 저장…\"으로 저장하세요.")});
   }
 
   // An entry that is not a number: the page says so where the figures would be.
