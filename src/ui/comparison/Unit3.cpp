@@ -11,6 +11,7 @@
 #include "engine/plan_working.h"
 #include "engine/texts.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/estimate_page.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/table_height.h"
 #include "ui/kit/guard.h"
@@ -227,7 +228,9 @@ void TForm3::PreviewEstimate(const engine::EntriesRead& input) {
 
 bool TForm3::SaveEstimatePdf(const QString& path) { return printing_.SavePdf(Estimate(), path); }
 
-EstimateEntries TForm3::Estimate() const { return {model_->Input(), model_->Comparison()}; }
+PrintablePage TForm3::Estimate() const {
+  return EstimatePage({model_->Input(), model_->Comparison()});
+}
 
 // A double-click or Enter on a row chooses that plan in the main window.
 void TForm3::TableActivated(int row) {

@@ -15,7 +15,7 @@
 #include "ui/comparison/Unit4.h"
 #include "ui/comparison/comparison_chart.h"
 #include "ui/comparison/comparison_model.h"
-#include "ui/comparison/estimate_printing.h"
+#include "ui/comparison/page_printing.h"
 #include "ui/comparison/vat_choice.h"
 #include "ui/comparison_host.h"
 #include "ui/kit/form.h"
@@ -56,7 +56,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   void ShowWorking(int row);
   void Announce(const QString& text);
   // The estimate of what the window shows.
-  EstimateEntries Estimate() const;
+  PrintablePage Estimate() const;
 
   ComparisonHost& host_;
   ComparisonModel* model_;
@@ -74,7 +74,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;
   QPushButton* YearButton;
-  EstimatePrinting printing_;
+  PagePrinting printing_;
   VatChoice vat_;                 // the year's window shares it
   std::unique_ptr<TForm4> year_;  // made the first time it is asked for
 };

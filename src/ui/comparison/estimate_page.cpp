@@ -1,10 +1,12 @@
 #include "ui/comparison/estimate_page.h"
 
+#include <QDate>
 #include <optional>
 
 #include "engine/calculation_outcome.h"
 #include "engine/fee_detail.h"
 #include "engine/fee_working.h"
+#include "engine/filled_text.h"
 #include "engine/plan_comparison.h"
 #include "engine/texts.h"
 #include "engine/usage_as_read.h"
@@ -123,6 +125,12 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
     for (const engine::ComparedPlan& plan : comparison.plans) content.legend.push_back(plan.name);
   }
   return DrawPage(device, content);
+}
+
+PrintablePage EstimatePage(const EstimateEntries& entries) {
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  return {FromUtf8(engine::kEstimateTitle), FromUtf8(engine::Filled(engine::kPdfFileName, {today})),
+          [entries](QPagedPaintDevice& device) { return DrawEstimate(device, entries); }};
 }
 
 }  // namespace ui

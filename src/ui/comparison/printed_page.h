@@ -70,6 +70,15 @@ struct PageContent {
   engine::Vat vat = engine::Vat::Excluded;
 };
 
+// A page as printing and saving take it: its title (the PDF's, and the
+// print job's name), the name its PDF is offered under, and its drawing on
+// a paged device (false when the device cannot be painted on).
+struct PrintablePage {
+  QString title;
+  QString pdfName;
+  std::function<bool(QPagedPaintDevice&)> draw;
+};
+
 // Sets `device` to A4 portrait and draws `content` on its one page: the
 // text, the chart with its legend, the VAT statement under them and the
 // footer at the bottom, text as text and the chart as lines. False when the

@@ -1,9 +1,8 @@
-#include "ui/comparison/estimate_printing.h"
+#include "ui/comparison/page_printing.h"
 
 #include <unistd.h>
 #include <QApplication>
 #include <QBuffer>
-#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,17 +40,17 @@ bool RoomForTemporaryName(const QFileInfo& target) {
          (longest > 0 ? longest : NAME_MAX);
 }
 
-// The estimate as a PDF into `device`; false when it cannot be drawn.
-bool WriteEstimate(QIODevice& device, const EstimateEntries& entries) {
+// The page as a PDF into `device`; false when it cannot be drawn.
+bool WritePage(QIODevice& device, const PrintablePage& page) {
   QPdfWriter writer(&device);
-  writer.setTitle(FromUtf8(engine::kEstimateTitle));
+  writer.setTitle(page.title);
   writer.setCreator(
       FromUtf8(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})));
-  return DrawEstimate(writer, entries);
+  return page.draw(writer);
 }
 
-// Why the estimate could not be written to `path`, or nothing once it is there.
-std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entries) {
+// Why the page could not be written to `path`, or nothing once it is there.
+std::optional<QString> WritePdf(const QString& path, const PrintablePage& page) {
   const QFileInfo target(path);
   if (target.isDir()) return FromUtf8(engine::kPathIsFolderReason);
   if (!target.absoluteDir().exists()) return FromUtf8(engine::kNoFolderReason);
@@ -60,7 +59,7 @@ std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entr
   if (!file.open(QIODevice::WriteOnly)) {
     return Filled(engine::kFolderNotWritableReason, file.errorString());
   }
-  if (!WriteEstimate(file, entries)) return Filled(engine::kWriteFailedReason, QString());
+  if (!WritePage(file, page)) return Filled(engine::kWriteFailedReason, QString());
   // An unfinished write leaves the temporary file removed and the target as it was.
   if (!file.commit()) return Filled(engine::kWriteFailedReason, file.errorString());
   return std::nullopt;
@@ -91,43 +90,41 @@ class DialogPrinter : public QObject {
   QPrinter printer;
 };
 
-// A printer set to the queue chosen last time if it is still among `queues`.
-DialogPrinter* NewPrinter(const QString& lastQueue, const std::vector<std::string>& queues) {
+// A printer set to the queue chosen last time if it is still among `queues`,
+// its document named `title`.
+DialogPrinter* NewPrinter(const QString& lastQueue, const std::vector<std::string>& queues,
+                          const QString& title) {
   auto* made = new DialogPrinter;
   if (!lastQueue.isEmpty() &&
       std::find(queues.begin(), queues.end(), lastQueue.toStdString()) != queues.end()) {
     made->printer.setPrinterName(lastQueue);
   }
-  made->printer.setDocName(FromUtf8(engine::kEstimateTitle));
+  made->printer.setDocName(title);
   return made;
 }
 
 }  // namespace
 
-EstimatePrinting::EstimatePrinting(QWidget& window) : window_(window) {
+PagePrinting::PagePrinting(QWidget& window) : window_(window) {
   patience_.setSingleShot(true);
   patience_.setInterval(kPrintSystemPatienceMs);
   QObject::connect(&patience_, &QTimer::timeout, [this] { NoAnswer(); });
 }
 
-EstimatePrinting::~EstimatePrinting() {
+PagePrinting::~PagePrinting() {
   if (waiting_) QApplication::restoreOverrideCursor();
 }
 
-void EstimatePrinting::Preview(const EstimateEntries& entries) {
-  AskForPrinters(Then::Preview, entries);
-}
+void PagePrinting::Preview(const PrintablePage& page) { AskForPrinters(Then::Preview, page); }
 
-void EstimatePrinting::Print(const EstimateEntries& entries) {
-  AskForPrinters(Then::PrintDialog, entries);
-}
+void PagePrinting::Print(const PrintablePage& page) { AskForPrinters(Then::PrintDialog, page); }
 
 // Making a QPrinter, a print dialog or a preview asks the print system on
 // the GUI thread, for as long as it takes: they are made once it has just
 // answered. While it is asked, a second request waits for the same answer.
-void EstimatePrinting::AskForPrinters(Then then, const EstimateEntries& entries) {
+void PagePrinting::AskForPrinters(Then then, const PrintablePage& page) {
   if (waiting_) return;
-  waiting_ = Waiting{then, entries};
+  waiting_ = Waiting{then, page};
   QApplication::setOverrideCursor(Qt::BusyCursor);
   patience_.start();
   if (answered_ && !*answered_) return;  // still asked since an earlier request
@@ -135,73 +132,72 @@ void EstimatePrinting::AskForPrinters(Then then, const EstimateEntries& entries)
                              [this](std::vector<std::string> queues) { PrintersAnswered(queues); });
 }
 
-void EstimatePrinting::PrintersAnswered(const std::vector<std::string>& queues) {
+void PagePrinting::PrintersAnswered(const std::vector<std::string>& queues) {
   if (!waiting_) return;  // given up on; asked again when next wanted
   const Waiting waiting = *waiting_;
   StopWaiting();
   if (waiting.then == Then::Preview) {
-    OpenPreview(queues, waiting.entries);
+    OpenPreview(queues, waiting.page);
   } else if (queues.empty()) {
     Warn(engine::kWarningTitle, FromUtf8(engine::kNoPrinterMessage));
   } else {
-    OpenPrintDialog(queues, waiting.entries);
+    OpenPrintDialog(queues, waiting.page);
   }
 }
 
-void EstimatePrinting::NoAnswer() {
+void PagePrinting::NoAnswer() {
   StopWaiting();
   Warn(engine::kWarningTitle, FromUtf8(engine::kPrintSystemSilentMessage));
 }
 
-void EstimatePrinting::StopWaiting() {
+void PagePrinting::StopWaiting() {
   waiting_.reset();
   patience_.stop();
   QApplication::restoreOverrideCursor();
 }
 
 // The preview draws the page again whenever its settings change: from the
-// entries it was opened for. Its own print button draws on the printer
+// page it was opened for. Its own print button draws on the printer
 // itself rather than on the preview's pages; that goes the way 인쇄… does.
-void EstimatePrinting::OpenPreview(const std::vector<std::string>& queues,
-                                   const EstimateEntries& entries) {
-  DialogPrinter* printer = NewPrinter(lastQueue_, queues);
+void PagePrinting::OpenPreview(const std::vector<std::string>& queues, const PrintablePage& page) {
+  DialogPrinter* printer = NewPrinter(lastQueue_, queues, page.title);
   auto* dialog = new QPrintPreviewDialog(&printer->printer, &window_);
   printer->setParent(dialog);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                   [this, entries](QPrinter* target) {
+                   [this, page](QPrinter* target) {
                      if (target->paintEngine()->type() == QPaintEngine::Picture) {
-                       DrawEstimate(*target, entries);  // the preview's pages
+                       page.draw(*target);  // the preview's pages
                      } else {
-                       PrintAsChosen(*target, entries);
+                       PrintAsChosen(*target, page);
                      }
                    });
   dialog->open();
 }
 
-void EstimatePrinting::OpenPrintDialog(const std::vector<std::string>& queues,
-                                       const EstimateEntries& entries) {
-  DialogPrinter* printer = NewPrinter(lastQueue_, queues);
+void PagePrinting::OpenPrintDialog(const std::vector<std::string>& queues,
+                                   const PrintablePage& page) {
+  DialogPrinter* printer = NewPrinter(lastQueue_, queues, page.title);
   auto* dialog = new QPrintDialog(&printer->printer, &window_);
   printer->setParent(dialog);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QDialog::accepted, dialog,
-                   [this, entries, printer] { PrintAsChosen(printer->printer, entries); });
+                   [this, page, printer] { PrintAsChosen(printer->printer, page); });
   dialog->open();
 }
 
 // The page drawn as a PDF here and handed to the queue on a thread of its
 // own: Qt's own print engine drops what the print system says of the job.
-void EstimatePrinting::PrintAsChosen(QPrinter& printer, const EstimateEntries& entries) {
+void PagePrinting::PrintAsChosen(QPrinter& printer, const PrintablePage& page) {
   lastQueue_ = printer.printerName();
   if (printer.outputFormat() == QPrinter::PdfFormat) {  // the dialog's print to a file
-    SavePdf(entries, printer.outputFileName());
+    SavePdf(page, printer.outputFileName());
     return;
   }
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
-  if (!WriteEstimate(pdf, entries)) return;
-  PrintJob job{lastQueue_.toStdString(), std::string(engine::kEstimateTitle), JobOptions(printer),
+  if (!WritePage(pdf, page)) return;
+  PrintJob job{lastQueue_.toStdString(), page.title.toStdString(), JobOptions(printer),
                pdf.data().toStdString()};
   const QString queue = lastQueue_;
   offThread_.Run([job = std::move(job)] { return SubmitJob(job); },
@@ -215,28 +211,27 @@ void EstimatePrinting::PrintAsChosen(QPrinter& printer, const EstimateEntries& e
 
 // The window that was active gets the activation back when the box
 // closes, whatever the window manager does.
-void EstimatePrinting::Warn(std::string_view title, const QString& text) {
+void PagePrinting::Warn(std::string_view title, const QString& text) {
   QWidget* active = QApplication::activeWindow();
   QMessageBox::warning(&window_, FromUtf8(title), text);
   if (active != nullptr) active->activateWindow();
 }
 
-void EstimatePrinting::SavePdfAs(const EstimateEntries& entries) {
-  const QString name = Filled(engine::kPdfFileName, QDate::currentDate().toString(Qt::ISODate));
+void PagePrinting::SavePdfAs(const PrintablePage& page) {
   const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   auto* dialog = new QFileDialog(&window_, FromUtf8(engine::kSavePdfTitle),
-                                 documents.filePath(name), FromUtf8(engine::kPdfFilter));
+                                 documents.filePath(page.pdfName), FromUtf8(engine::kPdfFilter));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("pdf"));  // for a name typed without it
   // Once the dialog has closed, so that a box saying why the save failed stands alone.
   QObject::connect(dialog, &QDialog::accepted, dialog,
-                   [this, entries, dialog] { SavePdf(entries, dialog->selectedFiles().value(0)); });
+                   [this, page, dialog] { SavePdf(page, dialog->selectedFiles().value(0)); });
   dialog->open();
 }
 
-bool EstimatePrinting::SavePdf(const EstimateEntries& entries, const QString& path) {
-  const std::optional<QString> failure = WritePdf(path, entries);
+bool PagePrinting::SavePdf(const PrintablePage& page, const QString& path) {
+  const std::optional<QString> failure = WritePdf(path, page);
   if (!failure) return true;
   Warn(engine::kErrorTitle, FromUtf8(engine::Filled(engine::kSaveFailedMessage,
                                                     {QDir::toNativeSeparators(path).toStdString(),
