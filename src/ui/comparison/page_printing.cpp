@@ -60,6 +60,9 @@ std::optional<QString> WritePdf(const QString& path, const PrintablePage& page) 
     return Filled(engine::kFolderNotWritableReason, file.errorString());
   }
   if (!WritePage(file, page)) return Filled(engine::kWriteFailedReason, QString());
+  // commit() renames a file whose last buffered bytes failed to reach the
+  // disk: they are written out first.
+  if (!file.flush()) return Filled(engine::kWriteFailedReason, file.errorString());
   // An unfinished write leaves the temporary file removed and the target as it was.
   if (!file.commit()) return Filled(engine::kWriteFailedReason, file.errorString());
   return std::nullopt;

@@ -2,7 +2,6 @@
 // with poppler's tools, saving that fails with a box and leaves nothing
 // behind, the print preview reached by Ctrl+P from both windows, and 인쇄…
 // with no printer to print on.
-#include <sys/resource.h>
 #include <unistd.h>
 #include <QCheckBox>
 #include <QDate>
@@ -19,8 +18,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 
+#include "file_size_limit.h"
 #include "ui/comparison/Unit3.h"
 #include "ui/comparison/chart_look.h"
 #include "ui/comparison_loader.h"
@@ -129,23 +128,6 @@ bool HasColourNear(const QImage& image, QRgb wanted) {
   }
   return false;
 }
-
-// Sets the largest file the process may write, so that a write beyond it
-// fails as it does on a full disk; the old limit comes back on destruction.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
 
 // Opens the file dialog of PDF로 저장… with the mouse; null if none comes.
 QFileDialog* OpenSaveDialog() {
@@ -349,8 +331,22 @@ class PrintTest : public WindowTest {
 
   // A write that fails part-way, as on a full disk, leaves the file that was
   // there as it was, and no temporary file beside it.
+  void failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<qint64>("shortBy");  // bytes short of a whole page; 0: stopped at 4 KB
+    QTest::newRow("early") << qint64(0);
+    QTest::newRow("in its last bytes") << qint64(16);
+  }
+
   void failedWriteKeepsTheOldFile() {
+    QFETCH(qint64, shortBy);
     QTemporaryDir target;
+    rlim_t bytes = 4096;
+    if (shortBy > 0) {
+      const QString whole = target.filePath(QStringLiteral("whole.pdf"));
+      QVERIFY(Comparison()->SaveEstimatePdf(whole));
+      bytes = rlim_t(QFileInfo(whole).size() - shortBy);
+      QVERIFY(QFile::remove(whole));
+    }
     const QString path = target.filePath(QStringLiteral("estimate.pdf"));
     const QByteArray old = QByteArrayLiteral("the estimate saved before");
     {
@@ -360,7 +356,7 @@ class PrintTest : public WindowTest {
     }
     bool saved = true;
     {
-      const FileSizeLimit limit(4096);
+      const FileSizeLimit limit(bytes);
       saved = Comparison()->SaveEstimatePdf(path);
     }
     QVERIFY(!saved);
