@@ -296,7 +296,11 @@ bool TForm4::SaveCsvFile(const QString& path) {
     Complain(kCsvSaveFailed, path, FromUtf8(writing.problem));
     return false;
   }
-  if (const auto failure = WriteWholeFile(path, QByteArray::fromStdString(writing.text))) {
+  const auto write = [&writing](QIODevice& file) {
+    return file.write(writing.text.data(), qint64(writing.text.size())) ==
+           qint64(writing.text.size());
+  };
+  if (const auto failure = WriteWholeFile(path, write)) {
     Complain(kCsvSaveFailed, path, *failure);
     return false;
   }

@@ -1,44 +1,27 @@
 #include "ui/comparison/page_printing.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 #include "engine/filled_text.h"
 #include "engine/texts.h"
 #include "ui/comparison/print_queue.h"
+#include "ui/comparison/whole_file.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
 namespace {
-
-QString Filled(std::string_view pattern, const QString& value) {
-  return FromUtf8(engine::Filled(pattern, {value.toStdString()}));
-}
-
-// Whether a temporary file named after `target` fits beside it. QSaveFile
-// adds ".XXXXXX" to the name; past the file system's limit that fails only
-// at the end, as if the disk were full.
-bool RoomForTemporaryName(const QFileInfo& target) {
-  constexpr qsizetype kTemporarySuffixBytes = 7;
-  const long longest = pathconf(QFile::encodeName(target.absolutePath()).constData(), _PC_NAME_MAX);
-  return QFile::encodeName(target.fileName()).size() + kTemporarySuffixBytes <=
-         (longest > 0 ? longest : NAME_MAX);
-}
 
 // The page as a PDF into `device`; false when it cannot be drawn.
 bool WritePage(QIODevice& device, const PrintablePage& page) {
@@ -47,25 +30,6 @@ bool WritePage(QIODevice& device, const PrintablePage& page) {
   writer.setCreator(
       FromUtf8(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})));
   return page.draw(writer);
-}
-
-// Why the page could not be written to `path`, or nothing once it is there.
-std::optional<QString> WritePdf(const QString& path, const PrintablePage& page) {
-  const QFileInfo target(path);
-  if (target.isDir()) return FromUtf8(engine::kPathIsFolderReason);
-  if (!target.absoluteDir().exists()) return FromUtf8(engine::kNoFolderReason);
-  if (!RoomForTemporaryName(target)) return FromUtf8(engine::kNameTooLongReason);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return Filled(engine::kFolderNotWritableReason, file.errorString());
-  }
-  if (!WritePage(file, page)) return Filled(engine::kWriteFailedReason, QString());
-  // commit() renames a file whose last buffered bytes failed to reach the
-  // disk: they are written out first.
-  if (!file.flush()) return Filled(engine::kWriteFailedReason, file.errorString());
-  // An unfinished write leaves the temporary file removed and the target as it was.
-  if (!file.commit()) return Filled(engine::kWriteFailedReason, file.errorString());
-  return std::nullopt;
 }
 
 // What a print dialog chose that matters for one page, as CUPS job options.
@@ -234,7 +198,8 @@ void PagePrinting::SavePdfAs(const PrintablePage& page) {
 }
 
 bool PagePrinting::SavePdf(const PrintablePage& page, const QString& path) {
-  const std::optional<QString> failure = WritePdf(path, page);
+  const std::optional<QString> failure =
+      WriteWholeFile(path, [&page](QIODevice& file) { return WritePage(file, page); });
   if (!failure) return true;
   Warn(engine::kErrorTitle, FromUtf8(engine::Filled(engine::kSaveFailedMessage,
                                                     {QDir::toNativeSeparators(path).toStdString(),
