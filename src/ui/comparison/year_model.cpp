@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QStyle>
 
-#include "engine/filled_text.h"
 #include "engine/texts.h"
 #include "engine/year_paste.h"
 #include "ui/comparison/comparison_texts.h"
@@ -83,16 +82,6 @@ std::string_view YearModel::Fault(int row, int column) const {
   return {};
 }
 
-QString YearModel::CheapestIn(int row) const {
-  for (const engine::YearMonth& month : year_.months) {
-    if (month.month != row) continue;
-    std::vector<std::string> names;
-    for (std::size_t position : month.cheapest) names.push_back(year_.plans[position].name);
-    return FromUtf8(engine::Joined(names, engine::kListJoiner));
-  }
-  return {};
-}
-
 int YearModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : engine::kMonthsInYear;
 }
@@ -108,7 +97,7 @@ QVariant YearModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
       if (column == Month) return FromUtf8(engine::MonthName(row));
-      if (column == Cheapest) return CheapestIn(row);
+      if (column == Cheapest) return FromUtf8(engine::CheapestIn(year_, row));
       return FromUtf8(input_.cells[At(row)][static_cast<std::size_t>(CellColumn(column))]);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue((IsCell(column) ? Qt::AlignRight : Qt::AlignLeft) |

@@ -48,8 +48,6 @@ class YearModel : public QAbstractTableModel {
   void WorkOut();
   // The reason the cell at `row` and `column` does not read, or "".
   std::string_view Fault(int row, int column) const;
-  // The names of the plans cheapest in month `row`, or "" for a month left out.
-  QString CheapestIn(int row) const;
 
   engine::YearInput input_;
   engine::YearComparison year_;
