@@ -27,6 +27,7 @@
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/table_height.h"
 #include "ui/comparison/whole_file.h"
+#include "ui/comparison/year_page.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/korean_font.h"
 #include "ui/kit/message_box.h"
@@ -106,7 +107,8 @@ TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
     : TForm(Spec()),
       vat_(vat),
       model_(new YearModel(this, entries.separators)),
-      plansModel_(new YearPlansModel(this, *model_)) {
+      plansModel_(new YearPlansModel(this, *model_)),
+      printing_(*this) {
   BuildControls();
   UnitLabel = new QLabel(FromUtf8(kUnitCaption), this);
   UnitBox = MakeUnitBox(this);
@@ -122,6 +124,8 @@ TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
   VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
   VatNote->setObjectName("VatNote");
   CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
+  PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
+  SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
   Plans = MakePlansTable(this, plansModel_);
   Sentence = new QLabel(this);
   Sentence->setObjectName("Sentence");
@@ -136,7 +140,8 @@ TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
 }
 
 // Top to bottom as it reads, in the order Tab visits: the unit and the file;
-// the months; the VAT choice and the copy; the answer; the chart's legend.
+// the months; the VAT choice, the copy and printing; the answer; the chart's
+// legend.
 void TForm4::BuildLayout() {
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(UnitLabel);
@@ -149,6 +154,8 @@ void TForm4::BuildLayout() {
   actions->addWidget(VatNote);
   actions->addStretch();
   actions->addWidget(CopyButton);
+  actions->addWidget(PrintButton);
+  actions->addWidget(SavePdfButton);
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
   layout->addLayout(fileRow);
@@ -186,6 +193,11 @@ void TForm4::ConnectHandlers() {
   connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyYear(); }));
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           Guarded([this] { CopyYear(); }));
+  connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { printing_.Print(Page()); }));
+  connect(SavePdfButton, &QPushButton::clicked, this,
+          Guarded([this] { printing_.SavePdfAs(Page()); }));
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          Guarded([this] { printing_.Preview(Page()); }));
   connect(OpenButton, &QPushButton::clicked, this, Guarded([this] { OpenCsv(); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsvAs(); }));
   connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
@@ -309,6 +321,10 @@ bool TForm4::SaveCsvFile(const QString& path) {
   ShowTitle();
   return true;
 }
+
+bool TForm4::SaveYearPdf(const QString& path) { return printing_.SavePdf(Page(), path); }
+
+PrintablePage TForm4::Page() const { return YearPage({model_->Input(), model_->Comparison()}); }
 
 bool TForm4::Save() {
   const QString path = file_.isEmpty() ? AskForPath(true) : file_;

@@ -2,8 +2,9 @@
 // The year's window ("1년 요금 비교"): twelve months of talk time and data
 // amount, as the user types, pastes or opens them, and the six plans over
 // them: each plan's total, the cheapest of each month, what the average month
-// would have suggested, and a chart of each plan's total month by month. The
-// months live in the user's own CSV file; the VAT choice is the comparison's.
+// would have suggested, and a chart of each plan's total month by month, on
+// screen and on paper. The months live in the user's own CSV file; the VAT
+// choice is the comparison's.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "engine/usage_reading.h"
 #include "ui/comparison/months_view.h"
+#include "ui/comparison/page_printing.h"
 #include "ui/comparison/vat_choice.h"
 #include "ui/comparison/year_chart.h"
 #include "ui/comparison/year_model.h"
@@ -51,6 +53,8 @@ class TForm4 : public TForm {
   // says why when it cannot. True when done.
   bool OpenCsvFile(const QString& path);
   bool SaveCsvFile(const QString& path);
+  // &PDF로 저장… once the file dialog has given the path.
+  bool SaveYearPdf(const QString& path);
 
  private:
   void BuildLayout();
@@ -64,6 +68,8 @@ class TForm4 : public TForm {
   // To the file the months came from or went to, else through the dialog.
   bool Save();
   void Complain(std::string_view pattern, const QString& path, const QString& why);
+  // The page of what the window shows.
+  PrintablePage Page() const;
 
   VatChoice& vat_;
   YearModel* model_;
@@ -78,9 +84,12 @@ class TForm4 : public TForm {
   QCheckBox* VatBox;
   QLabel* VatNote;
   QPushButton* CopyButton;
+  QPushButton* PrintButton;
+  QPushButton* SavePdfButton;
   QTableView* Plans;
   QLabel* Sentence;
   YearChart* Chart;
+  PagePrinting printing_;
 };
 
 }  // namespace ui

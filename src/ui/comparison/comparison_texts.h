@@ -38,6 +38,10 @@ inline constexpr std::string_view kYearTableName = "요금제별 합계";
 inline constexpr std::string_view kYearSentenceName = "1년 비교 결과";
 inline constexpr std::string_view kYearChartName = "요금제별 월 총 사용료 그래프";
 inline constexpr std::string_view kMonthAxisTitle = "월";
+// The year on paper.
+inline constexpr std::string_view kYearChartHeading = "달마다 요금제별 총 사용료";
+inline constexpr std::string_view kYearPdfFileName = "1년요금비교-{}.pdf";  // the date, YYYY-MM-DD
+inline constexpr std::string_view kUnitInHeader = "{} ({})";  // "데이터 사용량 (MB)"
 // The window's title once the months are in a file: "1년 요금 비교 - 내 1년.csv".
 inline constexpr std::string_view kTitleWithFile = "{} - {}";
 

@@ -14,12 +14,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "file_size_limit.h"
+#include "poppler.h"
 #include "ui/comparison/Unit3.h"
 #include "ui/comparison/chart_look.h"
 #include "ui/comparison_loader.h"
@@ -40,17 +40,6 @@ ui::TForm3* Comparison() {
 
 QPushButton* PrintButton() { return Comparison()->findChild<QPushButton*>("PrintButton"); }
 QPushButton* SavePdfButton() { return Comparison()->findChild<QPushButton*>("SavePdfButton"); }
-
-// What a poppler tool prints for `arguments`; fails the test if it fails.
-QString Poppler(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Every file in `folder`, hidden ones too.
 QStringList FilesIn(const QString& folder) {
