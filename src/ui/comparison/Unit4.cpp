@@ -60,9 +60,11 @@ MonthsView* MakeMonthsTable(QWidget* parent, YearModel* model) {
   table->setModel(model);
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Stretch);
-  header->setSectionResizeMode(YearModel::Month, QHeaderView::ResizeToContents);
   header->setSectionResizeMode(YearModel::Cheapest, QHeaderView::ResizeToContents);
-  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The months' names never change: measured once.
+  header->setSectionResizeMode(YearModel::Month, QHeaderView::Fixed);
+  table->resizeColumnToContents(YearModel::Month);
+  MakeRowsOneLine(*table);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   FitHeightToRows(*table);
@@ -84,7 +86,7 @@ QTableView* MakePlansTable(QWidget* parent, YearPlansModel* model) {
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
   header->setSectionResizeMode(0, QHeaderView::Stretch);
-  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  MakeRowsOneLine(*table);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   FitHeightToRows(*table);
