@@ -394,6 +394,21 @@ class YearWindowTest : public WindowTest {
     QCOMPARE(monthLabels.first(), Utf8("1월"));
   }
 
+  // A scheme changed while the window shows: the chart takes its colours.
+  void chartFollowsTheColourScheme() {
+    PasteIntoMonths(Block(kFirstTalk, kFirstData), 0, YearModel::Talk);
+    const QPalette before = Year()->palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    Year()->setPalette(dark);
+    const QColor background = YearChartOf()->backgroundBrush().color();
+    const QColor line = PlanLines()[0]->pen().color();
+    Year()->setPalette(before);
+    QCOMPARE(background, QColor(0x20, 0x20, 0x20));
+    QCOMPARE(line, ui::PlanPen(0, ui::LookFor(dark)).color());
+  }
+
   // Ctrl+C: the months and the answer for a spreadsheet, as text and HTML.
   void ctrlCCopiesTheMonthsAndTheAnswer() {
     ChooseUnit("MB");
