@@ -11,6 +11,7 @@
 #include "engine/plan_working.h"
 #include "engine/texts.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/one_line_delegate.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/utf8.h"
@@ -20,21 +21,21 @@ namespace {
 
 // Tab leaves the table; arrows move between plans and Enter chooses one. All
 // six rows show; the chart takes the room the window gains. In a narrow
-// window the plan names give way first: the figures and notes keep their width.
+// window the plan names give way first: the figures and notes keep their
+// width (WideningColumns).
 QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
   auto* table = new QTableView(parent);
   table->setObjectName("Table");
   table->setAccessibleName(FromUtf8(kTableName));
   table->setModel(model);
+  table->setItemDelegate(new OneLineDelegate(table));
   table->setTabKeyNavigation(false);
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setWordWrap(false);
-  QHeaderView* header = table->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   // Every row one line of the table's font: measured once, not for each change.
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
@@ -80,9 +81,13 @@ QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* n
 }  // namespace
 
 TForm3::TForm3(ComparisonHost& host)
-    : TForm(Spec()), host_(host), model_(new ComparisonModel(this)), printing_(*this) {
+    : TForm(Spec()),
+      host_(host),
+      model_(new ComparisonModel(this)),
+      Table(MakeTable(this, model_)),
+      figureColumns_(*Table, 1),
+      printing_(*this) {
   BuildControls();
-  Table = MakeTable(this, model_);
   Summary = MakeSentence(this, "Summary");
   VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
   VatBox->setObjectName("VatBox");
@@ -194,7 +199,9 @@ void TForm3::ShowSentences() {
   Headroom->setVisible(!comparison.headroom.empty());
   Working->setAccessibleDescription(Headroom->text());
   ShowWorking(Table->currentIndex().row());
-  CopyStatus->clear();  // a copy made before holds other figures
+  // A copy made before holds other figures. Clearing an empty label would
+  // still lay the whole window out again.
+  if (!CopyStatus->text().isEmpty()) CopyStatus->clear();
 }
 
 void TForm3::ShowWorking(int row) {
