@@ -16,6 +16,7 @@
 #include "engine/usage_as_read.h"
 #include "ui/comparison/chart_look.h"
 #include "ui/comparison/comparison_plot.h"
+#include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/plan_legend.h"
 #include "ui/kit/utf8.h"
 
@@ -76,24 +77,23 @@ std::optional<std::size_t> ChosenRow(const engine::TRatePlan& chosen) {
 QString TitleSection() {
   const QDate today = QDate::currentDate();
   const std::string date = engine::Filled(
-      engine::kEstimateDay,
+      kEstimateDay,
       {std::to_string(today.year()), std::to_string(today.month()), std::to_string(today.day())});
-  return QStringLiteral("<p style=\"font-size:18px; font-weight:bold\">") +
-         Html(engine::kEstimateTitle) + QStringLiteral("</p>") +
-         Paragraph(Html(engine::Filled(engine::kEstimateDate, {date})));
+  return QStringLiteral("<p style=\"font-size:18px; font-weight:bold\">") + Html(kEstimateTitle) +
+         QStringLiteral("</p>") + Paragraph(Html(engine::Filled(kEstimateDate, {date})));
 }
 
 QString PlanSection(const EstimateEntries& entries) {
-  QString html = Heading(engine::kEstimatePlanHeading);
+  QString html = Heading(kEstimatePlanHeading);
   const std::optional<std::size_t> row = ChosenRow(entries.input.chosen);
-  if (!row) return html + Paragraph(Html(engine::kNoPlanChosen));
+  if (!row) return html + Paragraph(Html(kNoPlanChosen));
   html += Paragraph(QStringLiteral("<b>") + Html(engine::PlanTable[*row].text) +
                     QStringLiteral("</b>"));
   const std::array<std::string, 4> rates =
       engine::PlanSummaryTexts(entries.input.chosen, entries.input.separators);
   QStringList pieces;
   for (std::size_t i = 0; i < rates.size(); ++i) {
-    pieces << Html(engine::kEstimateRateCaptions[i]) + QStringLiteral(": ") + Html(rates[i]);
+    pieces << Html(kEstimateRateCaptions[i]) + QStringLiteral(": ") + Html(rates[i]);
   }
   return html + Paragraph(pieces.join(QStringLiteral(" &nbsp;·&nbsp; ")));
 }
@@ -103,7 +103,7 @@ QString PlanSection(const EstimateEntries& entries) {
 QString UsageSection(const EstimateEntries& entries) {
   const engine::UsageLines lines =
       engine::UsageAsRead(entries.input.usage, entries.input.separators);
-  QString html = Heading(engine::kEstimateUsageHeading) + Paragraph(Html(lines.talkTime));
+  QString html = Heading(kEstimateUsageHeading) + Paragraph(Html(lines.talkTime));
   if (!lines.dataAmount.empty()) html += Paragraph(Html(lines.dataAmount));
   return html;
 }
@@ -111,12 +111,12 @@ QString UsageSection(const EstimateEntries& entries) {
 // What 계산 would write now, each figure beside its working; where it would
 // stop, its own warning.
 QString DetailSection(const EstimateEntries& entries) {
-  QString html = Heading(engine::kEstimateDetailHeading);
+  QString html = Heading(kEstimateDetailHeading);
   const engine::CalculationOutcome outcome = engine::OutcomeOfCalculate(
       entries.input.chosen, entries.input.usage, entries.input.separators);
   QString rows;
   for (std::size_t i = 0; i < engine::kFeeDetailLabels.size(); ++i) {
-    const std::string_view caption = engine::kEstimateDetailCaptions[i];
+    const std::string_view caption = kEstimateDetailCaptions[i];
     const std::optional<std::string>& text = outcome.texts[i];
     if (caption.empty() || (!text && !outcome.overflowed)) continue;
     const std::string working =
@@ -137,7 +137,7 @@ QString DetailSection(const EstimateEntries& entries) {
 
 // The six plans as the comparison shows them, the cheapest in bold.
 QString ComparisonSection(const engine::PlanComparison& comparison) {
-  QString html = Heading(engine::kEstimateComparisonHeading);
+  QString html = Heading(kEstimateComparisonHeading);
   if (!comparison.problem.empty()) return html + Paragraph(Html(comparison.problem));
   QString table = QStringLiteral(
       "<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\" width=\"100%\""
@@ -160,8 +160,8 @@ QString ComparisonSection(const engine::PlanComparison& comparison) {
 }
 
 QString RangesSection(const engine::PlanComparison& comparison) {
-  QString html = Heading(engine::kCheapestRangesName) + Paragraph(Html(comparison.cheapestRanges));
-  if (comparison.problem.empty()) html += Heading(engine::kEstimateChartHeading);
+  QString html = Heading(kCheapestRangesName) + Paragraph(Html(comparison.cheapestRanges));
+  if (comparison.problem.empty()) html += Heading(kEstimateChartHeading);
   return html;
 }
 
@@ -274,7 +274,7 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
   QTextDocument footer;
   Lay(footer,
       QStringLiteral("<p align=\"center\" style=\"color:#666666\">") +
-          Html(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})) +
+          Html(engine::Filled(kEstimateFooter, {kProgramName, PDAFEE_VERSION})) +
           QStringLiteral("</p>"),
       page.width());
 

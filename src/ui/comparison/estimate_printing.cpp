@@ -21,6 +21,7 @@
 
 #include "engine/filled_text.h"
 #include "engine/texts.h"
+#include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/print_queue.h"
 #include "ui/kit/utf8.h"
 
@@ -44,25 +45,24 @@ bool RoomForTemporaryName(const QFileInfo& target) {
 // The estimate as a PDF into `device`; false when it cannot be drawn.
 bool WriteEstimate(QIODevice& device, const EstimateEntries& entries) {
   QPdfWriter writer(&device);
-  writer.setTitle(FromUtf8(engine::kEstimateTitle));
-  writer.setCreator(
-      FromUtf8(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})));
+  writer.setTitle(FromUtf8(kEstimateTitle));
+  writer.setCreator(FromUtf8(engine::Filled(kEstimateFooter, {kProgramName, PDAFEE_VERSION})));
   return DrawEstimate(writer, entries);
 }
 
 // Why the estimate could not be written to `path`, or nothing once it is there.
 std::optional<QString> WritePdf(const QString& path, const EstimateEntries& entries) {
   const QFileInfo target(path);
-  if (target.isDir()) return FromUtf8(engine::kPathIsFolderReason);
-  if (!target.absoluteDir().exists()) return FromUtf8(engine::kNoFolderReason);
-  if (!RoomForTemporaryName(target)) return FromUtf8(engine::kNameTooLongReason);
+  if (target.isDir()) return FromUtf8(kPathIsFolderReason);
+  if (!target.absoluteDir().exists()) return FromUtf8(kNoFolderReason);
+  if (!RoomForTemporaryName(target)) return FromUtf8(kNameTooLongReason);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return Filled(engine::kFolderNotWritableReason, file.errorString());
+    return Filled(kFolderNotWritableReason, file.errorString());
   }
-  if (!WriteEstimate(file, entries)) return Filled(engine::kWriteFailedReason, QString());
+  if (!WriteEstimate(file, entries)) return Filled(kWriteFailedReason, QString());
   // An unfinished write leaves the temporary file removed and the target as it was.
-  if (!file.commit()) return Filled(engine::kWriteFailedReason, file.errorString());
+  if (!file.commit()) return Filled(kWriteFailedReason, file.errorString());
   return std::nullopt;
 }
 
@@ -98,7 +98,7 @@ DialogPrinter* NewPrinter(const QString& lastQueue, const std::vector<std::strin
       std::find(queues.begin(), queues.end(), lastQueue.toStdString()) != queues.end()) {
     made->printer.setPrinterName(lastQueue);
   }
-  made->printer.setDocName(FromUtf8(engine::kEstimateTitle));
+  made->printer.setDocName(FromUtf8(kEstimateTitle));
   return made;
 }
 
@@ -142,7 +142,7 @@ void EstimatePrinting::PrintersAnswered(const std::vector<std::string>& queues) 
   if (waiting.then == Then::Preview) {
     OpenPreview(queues, waiting.entries);
   } else if (queues.empty()) {
-    Warn(engine::kWarningTitle, FromUtf8(engine::kNoPrinterMessage));
+    Warn(engine::kWarningTitle, FromUtf8(kNoPrinterMessage));
   } else {
     OpenPrintDialog(queues, waiting.entries);
   }
@@ -150,7 +150,7 @@ void EstimatePrinting::PrintersAnswered(const std::vector<std::string>& queues) 
 
 void EstimatePrinting::NoAnswer() {
   StopWaiting();
-  Warn(engine::kWarningTitle, FromUtf8(engine::kPrintSystemSilentMessage));
+  Warn(engine::kWarningTitle, FromUtf8(kPrintSystemSilentMessage));
 }
 
 void EstimatePrinting::StopWaiting() {
@@ -201,16 +201,16 @@ void EstimatePrinting::PrintAsChosen(QPrinter& printer, const EstimateEntries& e
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   if (!WriteEstimate(pdf, entries)) return;
-  PrintJob job{lastQueue_.toStdString(), std::string(engine::kEstimateTitle), JobOptions(printer),
+  PrintJob job{lastQueue_.toStdString(), std::string(kEstimateTitle), JobOptions(printer),
                pdf.data().toStdString()};
   const QString queue = lastQueue_;
-  offThread_.Run([job = std::move(job)] { return SubmitJob(job); },
-                 [this, queue](std::optional<std::string> failure) {
-                   if (!failure) return;
-                   Warn(engine::kErrorTitle,
-                        FromUtf8(engine::Filled(engine::kPrintFailedMessage,
-                                                {queue.toStdString(), *failure})));
-                 });
+  offThread_.Run(
+      [job = std::move(job)] { return SubmitJob(job); },
+      [this, queue](std::optional<std::string> failure) {
+        if (!failure) return;
+        Warn(engine::kErrorTitle,
+             FromUtf8(engine::Filled(kPrintFailedMessage, {queue.toStdString(), *failure})));
+      });
 }
 
 // The window that was active gets the activation back when the box
@@ -222,10 +222,10 @@ void EstimatePrinting::Warn(std::string_view title, const QString& text) {
 }
 
 void EstimatePrinting::SavePdfAs(const EstimateEntries& entries) {
-  const QString name = Filled(engine::kPdfFileName, QDate::currentDate().toString(Qt::ISODate));
+  const QString name = Filled(kPdfFileName, QDate::currentDate().toString(Qt::ISODate));
   const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  auto* dialog = new QFileDialog(&window_, FromUtf8(engine::kSavePdfTitle),
-                                 documents.filePath(name), FromUtf8(engine::kPdfFilter));
+  auto* dialog = new QFileDialog(&window_, FromUtf8(kSavePdfTitle), documents.filePath(name),
+                                 FromUtf8(kPdfFilter));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("pdf"));  // for a name typed without it
@@ -238,9 +238,9 @@ void EstimatePrinting::SavePdfAs(const EstimateEntries& entries) {
 bool EstimatePrinting::SavePdf(const EstimateEntries& entries, const QString& path) {
   const std::optional<QString> failure = WritePdf(path, entries);
   if (!failure) return true;
-  Warn(engine::kErrorTitle, FromUtf8(engine::Filled(engine::kSaveFailedMessage,
-                                                    {QDir::toNativeSeparators(path).toStdString(),
-                                                     failure->toStdString()})));
+  Warn(engine::kErrorTitle,
+       FromUtf8(engine::Filled(kSaveFailedMessage, {QDir::toNativeSeparators(path).toStdString(),
+                                                    failure->toStdString()})));
   return false;
 }
 
