@@ -139,6 +139,7 @@ void TForm3::BuildLayout() {
   // scale on a small screen), the window stays on the screen and scrolls.
   // It never scrolls sideways: the window is never narrower than its parts.
   auto* scroll = new QScrollArea(this);
+  scroll->setFocusPolicy(Qt::NoFocus);  // not a control: Tab passes over it
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

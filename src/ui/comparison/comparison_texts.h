@@ -15,7 +15,7 @@ inline constexpr std::string_view kCopyButtonCaption = "표 복사(&C)";
 inline constexpr std::string_view kCopiedNote = "표를 복사했습니다.";
 inline constexpr std::string_view kFitAllCaption = "전체 보기(&F)";
 inline constexpr std::string_view kPrintCaption = "인쇄(&P)…";
-inline constexpr std::string_view kSavePdfCaption = "&PDF로 저장…";
+inline constexpr std::string_view kSavePdfCaption = "PDF로 저장(&S)…";
 
 // What a screen reader calls the parts that have no caption.
 inline constexpr std::string_view kTableName = "요금제 비교 표";

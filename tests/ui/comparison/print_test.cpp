@@ -4,7 +4,10 @@
 // with no printer to print on.
 #include <sys/resource.h>
 #include <unistd.h>
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -37,6 +40,12 @@ ui::TForm3* Comparison() {
     if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
   }
   return nullptr;
+}
+
+// The window chart's labels along its total axis.
+QStringList TotalAxisLabels() {
+  QChart* chart = Comparison()->findChild<QChartView*>()->chart();
+  return static_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0))->categoriesLabels();
 }
 
 QPushButton* PrintButton() { return Comparison()->findChild<QPushButton*>("PrintButton"); }
@@ -181,7 +190,7 @@ class PrintTest : public WindowTest {
 
   void buttonsAreThere() {
     QCOMPARE(PrintButton()->text(), Utf8("인쇄(&P)…"));
-    QCOMPARE(SavePdfButton()->text(), Utf8("&PDF로 저장…"));
+    QCOMPARE(SavePdfButton()->text(), Utf8("PDF로 저장(&S)…"));
   }
 
   void pdfReadsAsTheEstimate() {
@@ -253,11 +262,14 @@ class PrintTest : public WindowTest {
     QVERIFY2(dated, qPrintable(text));
   }
 
-  // With VAT chosen in the window the page shows the figures with it and says so.
+  // With VAT chosen in the window the page shows the figures with it and says
+  // so, and its chart is the window's: the same totals along its axis.
   void followsTheWindowsVat() {
     auto* vatBox = Comparison()->findChild<QCheckBox*>("VatBox");
+    const QStringList without = TotalAxisLabels();
     QTest::mouseClick(vatBox, Qt::LeftButton);
     QVERIFY(vatBox->isChecked());
+    const QStringList with = TotalAxisLabels();
     const QString pdf = folder_.filePath(QStringLiteral("vat.pdf"));
     const bool saved = Comparison()->SaveEstimatePdf(pdf);
     QTest::mouseClick(vatBox, Qt::LeftButton);
@@ -272,6 +284,42 @@ class PrintTest : public WindowTest {
                qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
     QVERIFY2(!text.contains(Utf8("부가세 별도")), qPrintable(text));
+    QVERIFY2(with != without, qPrintable(with.join(u' ')));
+    for (const QString& label : with) QVERIFY2(text.contains(label), qPrintable(label));
+  }
+
+  // Whatever the fields hold, the page is one A4 sheet with every part on
+  // it: the usage as it was read, never the entry as typed. Here the data
+  // field holds all it takes, 32,767 characters, pasted in.
+  void longestEntryStillFitsOnePage() {
+    QApplication::clipboard()->setText(QString(32766, u'0') + u'1');
+    Retype(Field("Edit4"), QString());
+    QTest::keyClick(Field("Edit4"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Field("Edit4")->text().size(), 32767);
+    const QString pdf = folder_.filePath(QStringLiteral("longest.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QStringList& line :
+         {Utf8List({"데이터 사용량: 1 패킷"}), Utf8List({"총 사용료", "26,700.00원"}),
+          Utf8List({"부가세 별도"}), Utf8List({"WOLU PDA 전용 요금 계산기 1.0"})}) {
+      QVERIFY2(HasLine(text, line),
+               qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
+    }
+    QVERIFY2(!text.contains(QStringLiteral("0000000000")), qPrintable(text));
+  }
+
+  // Under the chart, each line's name beside a piece of its dash, so that a
+  // print in black and white tells them apart.
+  void legendNamesEveryLine() {
+    const QString pdf = folder_.filePath(QStringLiteral("legend.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(HasLine(text, Utf8List({"Data 슬림형", "Data 라이트", "Data 레귤러"})),
+             qPrintable(text));
   }
 
   void pdfIsOneA4PageWithFontsEmbedded() {
