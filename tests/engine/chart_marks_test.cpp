@@ -37,9 +37,10 @@ TEST(ChartMarksTest, TotalsAreTheComparisonsWithOrWithoutVat) {
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].label, "3.73 MB");
     EXPECT_DOUBLE_EQ(marks[0].total, c.total);
-    EXPECT_EQ(marks[0].tip, std::string("3.73 MB부터 가장 싼 요금제: Data 레귤러 플러스 (그 전: Data "
-                                        "라이트 플러스)\n총 사용료: ") +
-                                c.crossingTotal);
+    EXPECT_EQ(marks[0].tip,
+              std::string("3.73 MB부터 가장 싼 요금제: Data 레귤러 플러스 (그 전: Data "
+                          "라이트 플러스)\n총 사용료: ") +
+                  c.crossingTotal);
     EXPECT_EQ(engine::LineTip(comparison, 2, 6, separators), c.regularAtSix);
   }
 }

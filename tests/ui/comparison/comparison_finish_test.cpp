@@ -76,8 +76,8 @@ QString FocusName() {
 
 // Every control the window has, in the order it reads.
 QStringList ReadingOrder() {
-  QStringList order{"Table", "VatBox", "CopyButton", "PrintButton", "SavePdfButton", "Working",
-                    "chart"};
+  QStringList order{"Table",         "VatBox",  "CopyButton", "PrintButton",
+                    "SavePdfButton", "Working", "chart"};
   for (QCheckBox* entry : LegendEntries()) order << QStringLiteral("legend ") + entry->text();
   order << "FitAllButton";
   return order;
@@ -183,7 +183,8 @@ class ComparisonFinishTest : public WindowTest {
     const auto zoomed = Range(Qt::Horizontal);
     QVERIFY(zoomed.second - zoomed.first < fullAmounts.second - fullAmounts.first);
     for (int press = 0; press < 5; ++press) QTest::keyClick(View(), Qt::Key_Left);
-    QVERIFY2(Range(Qt::Horizontal).first >= 0, qPrintable(QString::number(Range(Qt::Horizontal).first)));
+    QVERIFY2(Range(Qt::Horizontal).first >= 0,
+             qPrintable(QString::number(Range(Qt::Horizontal).first)));
     QVERIFY(Range(Qt::Vertical).first >= 0);
     for (int press = 0; press < 6; ++press) QTest::keyClick(View(), Qt::Key_Minus);
     QCOMPARE(Range(Qt::Horizontal), fullAmounts);
@@ -290,9 +291,9 @@ class ComparisonFinishTest : public WindowTest {
     const QPoint at = table->visualRect(table->model()->index(1, 0)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(Boxes().Take(), QStringList{Describe(QMessageBox::Critical,
-                                                  QStringLiteral("pdafee.example.com"),
-                                                  Utf8("선택 실패."))});
+    QCOMPARE(Boxes().Take(),
+             QStringList{Describe(QMessageBox::Critical, QStringLiteral("pdafee.example.com"),
+                                  Utf8("선택 실패."))});
     QVERIFY(window.isVisible());
   }
 };
