@@ -21,23 +21,14 @@
 #include <QTest>
 #include <csignal>
 
+#include "linked_comparison.h"
 #include "ui/comparison/Unit3.h"
 #include "ui/comparison/chart_look.h"
-#include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
 
 namespace {
-
-ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
-
-ui::TForm3* Comparison() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
-  }
-  return nullptr;
-}
 
 QPushButton* PrintButton() { return Comparison()->findChild<QPushButton*>("PrintButton"); }
 QPushButton* SavePdfButton() { return Comparison()->findChild<QPushButton*>("SavePdfButton"); }
@@ -160,19 +151,20 @@ QFileDialog* OpenSaveDialog() {
 
 }  // namespace
 
-class PrintTest : public WindowTest {
+class PrintTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    ui::UseComparisonMaker(&MakeComparison);
+    LinkTheComparisonWindowIn();
     QVERIFY(ShowMainWindow());
     QVERIFY(folder_.isValid());
   }
 
   // Each test starts from the worked example with the comparison showing.
   void init() {
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     TypeTheWorkedExample();
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
     QVERIFY(Comparison() != nullptr);
