@@ -91,7 +91,7 @@ class FailingHost : public ui::ComparisonHost {
 
 }  // namespace
 
-class ComparisonFinishTest : public WindowTest {
+class ComparisonFinishTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -103,8 +103,8 @@ class ComparisonFinishTest : public WindowTest {
   // Data 라이트, 40 minutes and 3 MB (the cheapest changes at 3.73 MB),
   // the comparison opened, active and as it opens, VAT off.
   void init() {
-    if (Comparison() != nullptr) Comparison()->hide();
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     ChoosePlanByKeys(1);
     Retype(Field("Edit2"), "40");
     QTest::mouseClick(Radio("RadioButton3"), Qt::LeftButton);
@@ -113,10 +113,12 @@ class ComparisonFinishTest : public WindowTest {
     QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
     Comparison()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
-    if (Part<QCheckBox>("VatBox")->isChecked()) Part<QCheckBox>("VatBox")->click();
     Comparison()->resize(760, 720);
-    Comparison()->findChild<QPushButton*>("FitAllButton")->click();
     QApplication::processEvents();  // the chart lays its lines out in posted events
+    // The plan names' column takes what the others leave, once the header
+    // has caught up with the new size (it does so on a timer).
+    QHeaderView* header = ComparisonTable()->horizontalHeader();
+    QTRY_COMPARE(header->length(), ComparisonTable()->viewport()->width());
   }
 
   // Tab leaves the table and visits every control once, in reading order,
@@ -224,12 +226,19 @@ class ComparisonFinishTest : public WindowTest {
     QTRY_VERIFY2(QToolTip::text().contains(Utf8(" MB: 41,360.00원")), qPrintable(QToolTip::text()));
   }
 
-  // Toggling VAT leaves every column as wide as it was, and no figure is cut.
+  // The figures' columns widen as far as VAT's longer figures need, so no
+  // figure is cut; toggling VAT back leaves every column as it is then, so
+  // the table does not jump at each toggle.
   void columnsKeepTheirWidthsWhenVatIsToggled() {
     QHeaderView* header = ComparisonTable()->horizontalHeader();
-    QList<int> widths;
-    for (int column = 0; column < header->count(); ++column) widths << header->sectionSize(column);
+    const auto widthsNow = [header] {
+      QList<int> widths;
+      for (int column = 0; column < header->count(); ++column)
+        widths << header->sectionSize(column);
+      return widths;
+    };
     QTest::mouseClick(Part<QCheckBox>("VatBox"), Qt::LeftButton);
+    const QList<int> widths = widthsNow();
     const QFontMetrics bold = [] {
       QFont font = ComparisonTable()->font();
       font.setBold(true);
@@ -242,9 +251,9 @@ class ComparisonFinishTest : public WindowTest {
       }
     }
     QTest::mouseClick(Part<QCheckBox>("VatBox"), Qt::LeftButton);
-    QList<int> after;
-    for (int column = 0; column < header->count(); ++column) after << header->sectionSize(column);
-    QCOMPARE(after, widths);
+    QCOMPARE(widthsNow(), widths);
+    QTest::mouseClick(Part<QCheckBox>("VatBox"), Qt::LeftButton);
+    QCOMPARE(widthsNow(), widths);
   }
 
   // In the narrowest window the plan names give way: 총 사용료 and 비고 keep

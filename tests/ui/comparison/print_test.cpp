@@ -2,7 +2,9 @@
 // with poppler's tools, saving that fails with a box and leaves nothing
 // behind, the print preview reached by Ctrl+P from both windows, and 인쇄…
 // with no printer to print on.
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <QCategoryAxis>
 #include <QChartView>
@@ -24,23 +26,14 @@
 #include <QTest>
 #include <csignal>
 
+#include "linked_comparison.h"
 #include "ui/comparison/Unit3.h"
 #include "ui/comparison/chart_look.h"
-#include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
 
 namespace {
-
-ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
-
-ui::TForm3* Comparison() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
-  }
-  return nullptr;
-}
 
 // The window chart's labels along its total axis.
 QStringList TotalAxisLabels() {
@@ -156,6 +149,30 @@ class FileSizeLimit {
   rlimit old_{};
 };
 
+// Root creates files in any folder by its capability to override file
+// permissions. While this lives the thread does not use it (it stays
+// permitted and comes back on destruction), so that a folder's permissions
+// stop root as they stop everyone else; other users never hold it.
+class PermissionsHoldForRoot {
+ public:
+  PermissionsHoldForRoot() {
+    if (syscall(SYS_capget, &header_, held_) != 0) return;
+    __user_cap_data_struct dropped[2] = {held_[0], held_[1]};
+    dropped[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    dropped_ = syscall(SYS_capset, &header_, dropped) == 0;
+  }
+  ~PermissionsHoldForRoot() {
+    if (dropped_) syscall(SYS_capset, &header_, held_);
+  }
+  // Whether the thread now meets the permissions of what it writes.
+  bool Holding() const { return dropped_ || geteuid() != 0; }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct held_[2]{};
+  bool dropped_ = false;
+};
+
 // Opens the file dialog of PDF로 저장… with the mouse; null if none comes.
 QFileDialog* OpenSaveDialog() {
   QTest::mouseClick(SavePdfButton(), Qt::LeftButton);
@@ -169,19 +186,20 @@ QFileDialog* OpenSaveDialog() {
 
 }  // namespace
 
-class PrintTest : public WindowTest {
+class PrintTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    ui::UseComparisonMaker(&MakeComparison);
+    LinkTheComparisonWindowIn();
     QVERIFY(ShowMainWindow());
     QVERIFY(folder_.isValid());
   }
 
   // Each test starts from the worked example with the comparison showing.
   void init() {
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     TypeTheWorkedExample();
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
     QVERIFY(Comparison() != nullptr);
@@ -375,15 +393,19 @@ class PrintTest : public WindowTest {
     QCOMPARE(FilesIn(folder_.path()), before);
   }
 
-  // A folder this process cannot write in: made so, or, for a user whom
-  // permissions do not stop, one of the kernel's.
+  // A folder this process cannot write in, made so; root too is held to
+  // its permissions for the while.
   void unwritableFolderSaysSoAndLeavesNothing() {
     QTemporaryDir locked;
     QVERIFY(QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const QString folder =
-        access(qPrintable(locked.path()), W_OK) == 0 ? QStringLiteral("/sys") : locked.path();
-    const QString path = QDir(folder).filePath(QStringLiteral("estimate.pdf"));
-    QVERIFY(!Comparison()->SaveEstimatePdf(path));
+    const QString path = QDir(locked.path()).filePath(QStringLiteral("estimate.pdf"));
+    bool saved = true;
+    {
+      const PermissionsHoldForRoot held;
+      QVERIFY2(held.Holding(), "root could not set aside its capability to override permissions");
+      saved = Comparison()->SaveEstimatePdf(path);
+    }
+    QVERIFY(!saved);
     const QStringList boxes = Boxes().Take();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].startsWith(QStringLiteral("warning ") +
