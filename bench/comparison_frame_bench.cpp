@@ -1,9 +1,13 @@
 // How long the comparison window takes to redo itself for one keystroke in
 // the main window's data field: the key, the comparison worked out again,
-// its table, sentences and chart rebuilt and painted. One frame is 16 ms.
-// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// its table, sentences and chart redone and painted as the window's own
+// update paints them, which is what a person waits for. One frame is 16 ms.
+// Beside it, the same with the whole window painted over again afterwards
+// (a grab), as a worst case. Runs on Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 //   comparison_frame_bench [KEYSTROKES]
 #include <QApplication>
+#include <QChartView>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +26,37 @@
 namespace {
 
 ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
+
+double Percentile(std::vector<double> values, double share);
+
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Types `key` into `field` and returns once the chart has been painted again.
+void TypeAndWaitForThePaint(QLineEdit* field, Qt::Key key, const PaintCounter& chart) {
+  const int before = chart.paints;
+  QTest::keyClick(field, key);
+  for (int round = 0; round < 100 && chart.paints == before; ++round) {
+    QApplication::processEvents();
+  }
+}
+
+void Report(const char* what, int keystrokes, const std::vector<double>& milliseconds) {
+  std::printf(
+      "%s over %d keystrokes: median %.2f ms, 90th percentile %.2f ms, worst %.2f ms "
+      "(one frame: 16 ms)\n",
+      what, keystrokes, Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.9),
+      *std::max_element(milliseconds.begin(), milliseconds.end()));
+}
 
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
@@ -54,22 +89,23 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The chart is the last part a keystroke gets to, and always changes.
+  PaintCounter chart;
+  comparison->findChild<QChartView*>()->viewport()->installEventFilter(&chart);
+
   // Typing "12" and taking it back again, one key at a time: each key
-  // changes the amount, so each redoes the comparison. A grab paints it.
+  // changes the amount, so each redoes the comparison.
   const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_Backspace, Qt::Key_Backspace};
-  std::vector<double> milliseconds;
+  std::vector<double> painted, repainted;
   QElapsedTimer timer;
-  for (int stroke = 0; stroke < keystrokes; ++stroke) {
+  for (int stroke = 0; stroke < 2 * keystrokes; ++stroke) {
+    const bool grab = stroke % 2 == 1;
     timer.start();
-    QTest::keyClick(amount, keys[stroke % 4]);
-    QApplication::processEvents();
-    (void)comparison->grab();
-    milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    TypeAndWaitForThePaint(amount, keys[(stroke / 2) % 4], chart);
+    if (grab) (void)comparison->grab();
+    (grab ? repainted : painted).push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   }
-  std::printf(
-      "comparison redone per keystroke over %d keystrokes: median %.2f ms, "
-      "90th percentile %.2f ms, worst %.2f ms (one frame: 16 ms)\n",
-      keystrokes, Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.9),
-      *std::max_element(milliseconds.begin(), milliseconds.end()));
+  Report("comparison redone and painted per keystroke", keystrokes, painted);
+  Report("the same, the whole window painted again after it", keystrokes, repainted);
   return 0;
 }

@@ -60,7 +60,6 @@ inline constexpr std::string_view kListJoiner = ", ";
 
 // The line of the cheapest plan over each range of the data amount:
 // "0 ~ 3.73 MB: Data 라이트 플러스 · 3.73 ~ 14.51 MB: Data 레귤러 플러스 (지금 사용량) · …"
-inline constexpr std::string_view kCheapestRangesName = "구간별 최저 요금제";
 inline constexpr std::string_view kRangeStartPattern = "#,##0.##";  // the end carries the unit
 inline constexpr std::string_view kBoundedRangePiece = "{} ~ {}: {}";
 inline constexpr std::string_view kOpenRangePiece = "{} 이상: {}";
@@ -145,53 +144,11 @@ inline constexpr std::string_view kTotalFigureName = "총 사용료";
 inline constexpr std::string_view kOutOfDateNote =
     "이전 계산 결과: 계산한 뒤에 요금제나 입력값이 바뀌었습니다.";
 
-// The estimate on paper, printed or saved as a PDF; each "{}" takes the next
-// value in turn.
-inline constexpr std::string_view kProgramName = "WOLU PDA 전용 요금 계산기";
-inline constexpr std::string_view kEstimateTitle = "요금 견적서";
-inline constexpr std::string_view kEstimateDate = "작성일: {}";
-// Today, as a Korean reader writes a date, whatever the locale.
-inline constexpr std::string_view kEstimateDay = "{}년 {}월 {}일";  // year, month, day
-inline constexpr std::string_view kEstimatePlanHeading = "선택한 요금제";
-inline constexpr std::string_view kNoPlanChosen = "요금제 미선택";
-// The plan summary's four rates, in the order basic, packet, voice, free packets.
-inline constexpr std::array<std::string_view, 4> kEstimateRateCaptions{"기본요금", "데이터 (패킷)",
-                                                                       "음성(도수)", "무료패킷"};
-inline constexpr std::string_view kEstimateUsageHeading = "사용량";
+// The usage as read, on the estimate page; each "{}" takes the next value in turn.
 inline constexpr std::string_view kEstimateTalkTime = "음성 통화 사용 시간: {}시간 {}분 {}초";
 inline constexpr std::string_view kEstimateDataAmount = "데이터 사용량: {} {}";
 // In KB or MB, with the packets they make: "데이터 사용량: 3 MB = 6,144 패킷".
 inline constexpr std::string_view kEstimateConvertedDataAmount = "데이터 사용량: {} {} = {}";
-inline constexpr std::string_view kEstimateDetailHeading = "상세 요금 내역";
-// The fee detail's figures on paper, in the order of kFeeDetailLabels; the
-// large total repeats the detail's total, so it has none.
-inline constexpr std::array<std::string_view, 7> kEstimateDetailCaptions{
-    "기본료", "도수 사용", "음성 통화료", "패킷 사용", "데이터 사용", "", "총 사용료"};
-inline constexpr std::string_view kEstimateComparisonHeading = "요금제 비교";
-inline constexpr std::string_view kEstimateChartHeading = "데이터 사용량에 따른 요금제별 총 사용료";
-inline constexpr std::string_view kEstimateFooter = "{} {}";  // the program's name, its version
-
-// Printing and saving the estimate.
-inline constexpr std::string_view kSavePdfTitle = "PDF로 저장";
-inline constexpr std::string_view kPdfFileName = "요금견적-{}.pdf";  // the date, YYYY-MM-DD
-inline constexpr std::string_view kPdfFilter = "PDF 문서 (*.pdf)";
-inline constexpr std::string_view kPreviewShortcutDescription =
-    "Ctrl+P: 요금 견적서를 인쇄하기 전에 미리 봅니다.";
-inline constexpr std::string_view kSaveFailedMessage =
-    "PDF를 저장하지 못했습니다.\n{}\n{}";  // path, reason
-inline constexpr std::string_view kPathIsFolderReason = "같은 이름의 폴더가 있습니다.";
-inline constexpr std::string_view kNoFolderReason = "폴더가 없습니다.";
-inline constexpr std::string_view kNameTooLongReason = "파일 이름이 너무 깁니다.";
-inline constexpr std::string_view kFolderNotWritableReason = "폴더에 파일을 만들 수 없습니다 ({}).";
-inline constexpr std::string_view kWriteFailedReason =
-    "파일을 끝까지 쓰지 못했습니다. 디스크 공간을 확인하세요 ({}).";
-inline constexpr std::string_view kPrintSystemSilentMessage =
-    "프린터 목록을 가져오지 못했습니다. 인쇄 시스템(CUPS)이 응답하지 않습니다.\n잠시 뒤에 다시 "
-    "시도하거나 \"PDF로 저장…\"으로 저장하세요.";
-inline constexpr std::string_view kPrintFailedMessage =
-    "인쇄하지 못했습니다.\n{}\n{}";  // the printer, the print system's reason
-inline constexpr std::string_view kNoPrinterMessage =
-    "사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 \"PDF로 저장…\"으로 저장하세요.";
 
 // A year of usage ("1년 요금 비교"): twelve months of talk time and data
 // amount, each plan's total over the months filled, the cheapest month by

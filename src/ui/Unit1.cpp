@@ -55,7 +55,6 @@ TForm1::TForm1()
   for (const engine::PlanRow& row : engine::PlanTable) ComboBox1->addItem(FromUtf8(row.text));
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->setFocus();
-  setAccessibleDescription(FromUtf8(engine::kPreviewShortcutDescription));
   ConnectHandlers();
 }
 

@@ -119,6 +119,8 @@ constexpr FormSpec kForm1{
     .flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
     .rows = kForm1Layout,
+    // Printing has no button here, only its shortcut: a screen reader says so.
+    .description = "Ctrl+P: 요금 견적서를 인쇄하기 전에 미리 봅니다.",
 };
 
 // The flat-look component of the window, as the window configures it.

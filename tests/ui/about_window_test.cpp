@@ -23,15 +23,17 @@ int OpenAboutWindows() {
 
 }  // namespace
 
-class AboutWindowTest : public WindowTest {
+class AboutWindowTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(ShowMainWindow()); }
-
-  void hiddenUntilAsked() { QVERIFY(!Form2->isVisible()); }
+  void hiddenUntilAsked() {
+    QVERIFY(MakeTheWindowsAnew());
+    QVERIFY(!Form2->isVisible());
+  }
 
   void opensCentredAtItsOuterSize() {
+    QVERIFY(MakeTheWindowsAnew());  // its first showing
     QTest::mouseClick(AboutButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     QCOMPARE(Form2->windowTitle(), Utf8("제작자 소개"));
@@ -42,6 +44,8 @@ class AboutWindowTest : public WindowTest {
   }
 
   void askingAgainBringsTheSameWindowForward() {
+    QTest::mouseClick(AboutButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QTest::mouseClick(AboutButton(), Qt::LeftButton);
@@ -50,6 +54,8 @@ class AboutWindowTest : public WindowTest {
   }
 
   void itsButtonHidesIt() {
+    QTest::mouseClick(AboutButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
     QTest::mouseClick(Form2->Find<QPushButton>("Button1"), Qt::LeftButton);
     QVERIFY(!Form2->isVisible());
     QVERIFY(Form1->isVisible());

@@ -33,7 +33,7 @@ QString FailureBox() {
 
 }  // namespace
 
-class GuardedHandlersTest : public WindowTest {
+class GuardedHandlersTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -41,6 +41,11 @@ class GuardedHandlersTest : public WindowTest {
     ui::UseComparisonMaker(
         [](ui::ComparisonHost&) -> ui::ComparisonWindow* { return new FailingComparison; });
     QVERIFY(ShowMainWindow());
+  }
+
+  // Each function starts with the failing comparison showing.
+  void init() {
+    MainWindowTest::init();
     QTest::mouseClick(Form1->Find<QPushButton>("Button2"), Qt::LeftButton);
   }
 

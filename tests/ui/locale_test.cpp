@@ -2,6 +2,7 @@
 // LC_ALL): figures are grouped and pointed with its separators, and the data
 // field takes its decimal separator.
 #include <QTest>
+#include <clocale>
 
 #include "ui_test_main.h"
 
@@ -30,13 +31,31 @@ const LocaleCase* CaseForThisRun() {
   return nullptr;
 }
 
+// Whether the C library has `locale` (made with localedef, or built in).
+bool LocaleIsMade(const QByteArray& locale) {
+  const locale_t made = newlocale(LC_ALL_MASK, locale.constData(), nullptr);
+  if (made == nullptr) return false;
+  freelocale(made);
+  return true;
+}
+
 }  // namespace
 
 class LocaleTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(ShowMainWindow()); }
+  // A locale not made leaves the C library in C's: the run would fail, or
+  // pass having seen nothing of the locale.
+  void initTestCase() {
+    const QString locale = qEnvironmentVariable("LC_ALL");
+    if (!LocaleIsMade(locale.toLatin1())) {
+      QSKIP(qPrintable(QStringLiteral("the locale %1 is not made on this machine; "
+                                      "localedef -i %2 -f UTF-8 %1 makes it")
+                           .arg(locale, locale.section(u'.', 0, 0))));
+    }
+    QVERIFY(ShowMainWindow());
+  }
 
   void figuresFollowTheLocale() {
     const LocaleCase* c = CaseForThisRun();

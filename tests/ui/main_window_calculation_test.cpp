@@ -23,13 +23,10 @@ void VerifyLabelsFitTheirTexts() {
 
 }  // namespace
 
-class MainWindowCalculationTest : public WindowTest {
+class MainWindowCalculationTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(ShowMainWindow()); }
-  void init() { ResetMainWindow(); }
-
   void enterBeforeAnyPlanIsRefused() {
     PlanList()->setFocus();
     QTest::keyClick(PlanList(), Qt::Key_Return);

@@ -102,15 +102,13 @@ void CalculateTheWorkedExample() {
 
 }  // namespace
 
-class MainWindowExplanationsTest : public WindowTest {
+class MainWindowExplanationsTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(ShowMainWindow()); }
-  void init() { ResetMainWindow(); }
-
-  // First: no 계산 has run yet in this program.
+  // In a main window where no 계산 has run yet.
   void nothingIsOutOfDateBeforeTheFirstCalculation() {
+    QVERIFY(MakeTheWindowsAnew());
     TypeTheWorkedExample();
     Apply(QStringLiteral("RadioButton3"));
     QCOMPARE(OutOfDateFigures(), QStringList());

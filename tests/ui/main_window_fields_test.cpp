@@ -22,13 +22,10 @@ QStringList FocusPath(QWidget* start, Qt::KeyboardModifiers modifiers, int steps
 
 }  // namespace
 
-class MainWindowFieldsTest : public WindowTest {
+class MainWindowFieldsTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(ShowMainWindow()); }
-  void init() { ResetMainWindow(); }
-
   // From either side, the unit group is entered at its checked button.
   void freshWindowEntersTheUnitGroupAtTheCheckedButton() {
     QCOMPARE(FocusPath(PlanList(), Qt::ShiftModifier, 5),

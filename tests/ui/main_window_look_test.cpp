@@ -74,7 +74,7 @@ StartState SeeStartState() {
 
 }  // namespace
 
-class MainWindowLookTest : public WindowTest {
+class MainWindowLookTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -82,7 +82,6 @@ class MainWindowLookTest : public WindowTest {
     QVERIFY(ShowMainWindow());
     start_ = SeeStartState();
   }
-  void init() { ResetMainWindow(); }
 
   void startsCentredWithTheInitialTexts() {
     QCOMPARE(start_.place, CentredOnScreen(Form1));
@@ -291,7 +290,7 @@ class MainWindowLookTest : public WindowTest {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, Form1->Find<QLabel>("Label99"));
   }
 
-  // Last: closing the main window ends the event loop even with the about window open.
+  // Closing the main window ends the event loop even with the about window open.
   void closingTheMainWindowEndsTheProgram() {
     Form2->show();
     bool aboutWasShowing = false;

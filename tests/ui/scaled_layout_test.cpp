@@ -20,13 +20,10 @@ qreal ExpectedScale() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDo
 
 }  // namespace
 
-class ScaledLayoutTest : public WindowTest {
+class ScaledLayoutTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(ShowMainWindow()); }
-  void init() { ResetMainWindow(); }
-
   void rendersAtTheDeviceScale() {
     QCOMPARE(Form1->size(), QSize(538, 253));
     QCOMPARE(Form1->devicePixelRatioF(), ExpectedScale());

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -87,12 +88,10 @@ void CheckMainWindow() {
 
 }  // namespace
 
-class ThemeTest : public WindowTest {
+class ThemeTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(ShowMainWindow()); }
-
   // Without the theme's own colours and font in play the rest proves nothing.
   void theThemeIsInForce() {
     QCOMPARE(QApplication::palette().color(QPalette::Window),
@@ -200,6 +199,8 @@ class ThemeTest : public WindowTest {
 
   // What a theme does when its settings change while the program runs.
   void aFontSetAtRunTimeDoesNotReachTheControls() {
+    const auto restore =
+        qScopeGuard([font = QApplication::font()] { QApplication::setFont(font); });
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
     QCOMPARE(NotInTheProgramFont(Form1), QStringList());
     CheckCaptionsFit(Form1, ui::TForm1::Spec().rows);

@@ -2,6 +2,7 @@
 // Runs one Qt Test class inside the program's own application object, with
 // the windows created as start-up creates them, on Qt's offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
+#include <QClipboard>
 #include <QTest>
 
 #include "message_box_watcher.h"
@@ -49,6 +50,46 @@ class WindowTest : public QObject {
 
  private:
   MessageBoxWatcher watcher_;
+};
+
+// The windows as start-up leaves them, whatever earlier test functions did:
+// what they left posted delivered (a scheme set back reaches the windows
+// only then), the main window showing (a test may have closed it) and reset,
+// no other window showing, the clipboard empty.
+inline void ResetWindows() {
+  QCoreApplication::processEvents();
+  ui::Form1->show();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != ui::Form1) window->hide();
+  }
+  QApplication::clipboard()->clear();
+  ResetMainWindow();
+}
+
+// A main window and an about window made anew, as start-up makes them, for
+// what happens only once in a program (the first 계산, a window's first
+// showing, the comparison made when first asked for). The windows in use so
+// far are hidden and stay with the application, which owns them. The new
+// main window shows and is active.
+inline bool MakeTheWindowsAnew() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  calculator::CurrentPlan = {};
+  ui::Application->CreateForm(ui::Form1);
+  ui::Application->CreateForm(ui::Form2);
+  ui::Form1->show();
+  return QTest::qWaitForWindowActive(ui::Form1);
+}
+
+// The base of test classes that drive the main window: it shows, and each
+// test function starts from the windows as start-up leaves them, so that any
+// one can run alone or after any other. A class with more to set up calls
+// this init() first.
+class MainWindowTest : public WindowTest {
+  Q_OBJECT
+
+ protected slots:
+  void initTestCase() { QVERIFY(ShowMainWindow()); }
+  void init() { ResetWindows(); }
 };
 
 #define UI_TEST_MAIN(TestClass)                                                                  \

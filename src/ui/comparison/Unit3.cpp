@@ -12,6 +12,7 @@
 #include "engine/texts.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/estimate_page.h"
+#include "ui/comparison/one_line_delegate.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/table_height.h"
 #include "ui/kit/guard.h"
@@ -22,21 +23,21 @@ namespace {
 
 // Tab leaves the table; arrows move between plans and Enter chooses one. All
 // six rows show; the chart takes the room the window gains. In a narrow
-// window the plan names give way first: the figures and notes keep their width.
+// window the plan names give way first: the figures and notes keep their
+// width (WideningColumns).
 QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
   auto* table = new QTableView(parent);
   table->setObjectName("Table");
   table->setAccessibleName(FromUtf8(kTableName));
   table->setModel(model);
+  table->setItemDelegate(new OneLineDelegate(table));
   table->setTabKeyNavigation(false);
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setWordWrap(false);
-  QHeaderView* header = table->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   MakeRowsOneLine(*table);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -74,9 +75,13 @@ QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* n
 }  // namespace
 
 TForm3::TForm3(ComparisonHost& host)
-    : TForm(Spec()), host_(host), model_(new ComparisonModel(this)), printing_(*this) {
+    : TForm(Spec()),
+      host_(host),
+      model_(new ComparisonModel(this)),
+      Table(MakeTable(this, model_)),
+      figureColumns_(*Table, 1),
+      printing_(*this) {
   BuildControls();
-  Table = MakeTable(this, model_);
   Summary = MakeSentence(this, "Summary");
   VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
   VatBox->setObjectName("VatBox");
@@ -130,6 +135,7 @@ void TForm3::BuildLayout() {
   // scale on a small screen), the window stays on the screen and scrolls.
   // It never scrolls sideways: the window is never narrower than its parts.
   auto* scroll = new QScrollArea(this);
+  scroll->setFocusPolicy(Qt::NoFocus);  // not a control: Tab passes over it
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -202,7 +208,9 @@ void TForm3::ShowSentences() {
   Headroom->setVisible(!comparison.headroom.empty());
   Working->setAccessibleDescription(Headroom->text());
   ShowWorking(Table->currentIndex().row());
-  CopyStatus->clear();  // a copy made before holds other figures
+  // A copy made before holds other figures. Clearing an empty label would
+  // still lay the whole window out again.
+  if (!CopyStatus->text().isEmpty()) CopyStatus->clear();
 }
 
 void TForm3::ShowWorking(int row) {

@@ -17,6 +17,7 @@
 #include "ui/comparison/comparison_model.h"
 #include "ui/comparison/page_printing.h"
 #include "ui/comparison/vat_choice.h"
+#include "ui/comparison/widening_columns.h"
 #include "ui/comparison_host.h"
 #include "ui/kit/form.h"
 
@@ -61,6 +62,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   ComparisonHost& host_;
   ComparisonModel* model_;
   QTableView* Table;
+  WideningColumns figureColumns_;  // all but the plan's name, which gives way first
   QLabel* Summary;
   QCheckBox* VatBox;
   QLabel* VatNote;

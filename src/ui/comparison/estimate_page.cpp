@@ -11,6 +11,7 @@
 #include "engine/texts.h"
 #include "engine/usage_as_read.h"
 #include "ui/comparison/comparison_plot.h"
+#include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/printed_page.h"
 #include "ui/kit/utf8.h"
 
@@ -27,17 +28,16 @@ std::optional<std::size_t> ChosenRow(const engine::TRatePlan& chosen) {
 }
 
 QString PlanSection(const EstimateEntries& entries) {
-  QString html = PageHeading(engine::kEstimatePlanHeading);
+  QString html = PageHeading(kEstimatePlanHeading);
   const std::optional<std::size_t> row = ChosenRow(entries.input.chosen);
-  if (!row) return html + PageParagraph(PageHtml(engine::kNoPlanChosen));
+  if (!row) return html + PageParagraph(PageHtml(kNoPlanChosen));
   html += PageParagraph(QStringLiteral("<b>") + PageHtml(engine::PlanTable[*row].text) +
                         QStringLiteral("</b>"));
   const std::array<std::string, 4> rates =
       engine::PlanSummaryTexts(entries.input.chosen, entries.input.separators);
   QStringList pieces;
   for (std::size_t i = 0; i < rates.size(); ++i) {
-    pieces << PageHtml(engine::kEstimateRateCaptions[i]) + QStringLiteral(": ") +
-                  PageHtml(rates[i]);
+    pieces << PageHtml(kEstimateRateCaptions[i]) + QStringLiteral(": ") + PageHtml(rates[i]);
   }
   return html + PageParagraph(pieces.join(QStringLiteral(" &nbsp;·&nbsp; ")));
 }
@@ -47,8 +47,7 @@ QString PlanSection(const EstimateEntries& entries) {
 QString UsageSection(const EstimateEntries& entries) {
   const engine::UsageLines lines =
       engine::UsageAsRead(entries.input.usage, entries.input.separators);
-  QString html =
-      PageHeading(engine::kEstimateUsageHeading) + PageParagraph(PageHtml(lines.talkTime));
+  QString html = PageHeading(kEstimateUsageHeading) + PageParagraph(PageHtml(lines.talkTime));
   if (!lines.dataAmount.empty()) html += PageParagraph(PageHtml(lines.dataAmount));
   return html;
 }
@@ -56,12 +55,12 @@ QString UsageSection(const EstimateEntries& entries) {
 // What 계산 would write now, each figure beside its working; where it would
 // stop, its own warning.
 QString DetailSection(const EstimateEntries& entries) {
-  QString html = PageHeading(engine::kEstimateDetailHeading);
+  QString html = PageHeading(kEstimateDetailHeading);
   const engine::CalculationOutcome outcome = engine::OutcomeOfCalculate(
       entries.input.chosen, entries.input.usage, entries.input.separators);
   QString rows;
   for (std::size_t i = 0; i < engine::kFeeDetailLabels.size(); ++i) {
-    const std::string_view caption = engine::kEstimateDetailCaptions[i];
+    const std::string_view caption = kEstimateDetailCaptions[i];
     const std::optional<std::string>& text = outcome.texts[i];
     if (caption.empty() || (!text && !outcome.overflowed)) continue;
     const std::string working =
@@ -82,7 +81,7 @@ QString DetailSection(const EstimateEntries& entries) {
 
 // The six plans as the comparison shows them, the cheapest in bold.
 QString ComparisonSection(const engine::PlanComparison& comparison) {
-  QString html = PageHeading(engine::kEstimateComparisonHeading);
+  QString html = PageHeading(kEstimateComparisonHeading);
   if (!comparison.problem.empty()) return html + PageParagraph(PageHtml(comparison.problem));
   QStringList headers;
   for (std::string_view header : engine::kComparisonColumns) headers << FromUtf8(header);
@@ -101,14 +100,14 @@ QString ComparisonSection(const engine::PlanComparison& comparison) {
 
 QString RangesSection(const engine::PlanComparison& comparison) {
   QString html =
-      PageHeading(engine::kCheapestRangesName) + PageParagraph(PageHtml(comparison.cheapestRanges));
-  if (comparison.problem.empty()) html += PageHeading(engine::kEstimateChartHeading);
+      PageHeading(kCheapestRangesName) + PageParagraph(PageHtml(comparison.cheapestRanges));
+  if (comparison.problem.empty()) html += PageHeading(kEstimateChartHeading);
   return html;
 }
 
 // Everything above the chart, as one flowing text.
 QString UpperText(const EstimateEntries& entries, const engine::PlanComparison& comparison) {
-  return PageTitle(engine::kEstimateTitle) + PlanSection(entries) + UsageSection(entries) +
+  return PageTitle(kEstimateTitle) + PlanSection(entries) + UsageSection(entries) +
          DetailSection(entries) + ComparisonSection(comparison) + RangesSection(comparison);
 }
 
@@ -129,7 +128,7 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
 
 PrintablePage EstimatePage(const EstimateEntries& entries) {
   const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-  return {FromUtf8(engine::kEstimateTitle), FromUtf8(engine::Filled(engine::kPdfFileName, {today})),
+  return {FromUtf8(kEstimateTitle), FromUtf8(engine::Filled(kPdfFileName, {today})),
           [entries](QPagedPaintDevice& device) { return DrawEstimate(device, entries); }};
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/filled_text.h"
 #include "engine/texts.h"
+#include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/print_queue.h"
 #include "ui/comparison/whole_file.h"
 #include "ui/kit/utf8.h"
@@ -27,8 +28,7 @@ namespace {
 bool WritePage(QIODevice& device, const PrintablePage& page) {
   QPdfWriter writer(&device);
   writer.setTitle(page.title);
-  writer.setCreator(
-      FromUtf8(engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})));
+  writer.setCreator(FromUtf8(engine::Filled(kEstimateFooter, {kProgramName, PDAFEE_VERSION})));
   return page.draw(writer);
 }
 
@@ -106,7 +106,7 @@ void PagePrinting::PrintersAnswered(const std::vector<std::string>& queues) {
   if (waiting.then == Then::Preview) {
     OpenPreview(queues, waiting.page);
   } else if (queues.empty()) {
-    Warn(engine::kWarningTitle, FromUtf8(engine::kNoPrinterMessage));
+    Warn(engine::kWarningTitle, FromUtf8(kNoPrinterMessage));
   } else {
     OpenPrintDialog(queues, waiting.page);
   }
@@ -114,7 +114,7 @@ void PagePrinting::PrintersAnswered(const std::vector<std::string>& queues) {
 
 void PagePrinting::NoAnswer() {
   StopWaiting();
-  Warn(engine::kWarningTitle, FromUtf8(engine::kPrintSystemSilentMessage));
+  Warn(engine::kWarningTitle, FromUtf8(kPrintSystemSilentMessage));
 }
 
 void PagePrinting::StopWaiting() {
@@ -167,13 +167,13 @@ void PagePrinting::PrintAsChosen(QPrinter& printer, const PrintablePage& page) {
   PrintJob job{lastQueue_.toStdString(), page.title.toStdString(), JobOptions(printer),
                pdf.data().toStdString()};
   const QString queue = lastQueue_;
-  offThread_.Run([job = std::move(job)] { return SubmitJob(job); },
-                 [this, queue](std::optional<std::string> failure) {
-                   if (!failure) return;
-                   Warn(engine::kErrorTitle,
-                        FromUtf8(engine::Filled(engine::kPrintFailedMessage,
-                                                {queue.toStdString(), *failure})));
-                 });
+  offThread_.Run(
+      [job = std::move(job)] { return SubmitJob(job); },
+      [this, queue](std::optional<std::string> failure) {
+        if (!failure) return;
+        Warn(engine::kErrorTitle,
+             FromUtf8(engine::Filled(kPrintFailedMessage, {queue.toStdString(), *failure})));
+      });
 }
 
 // The window that was active gets the activation back when the box
@@ -186,8 +186,8 @@ void PagePrinting::Warn(std::string_view title, const QString& text) {
 
 void PagePrinting::SavePdfAs(const PrintablePage& page) {
   const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  auto* dialog = new QFileDialog(&window_, FromUtf8(engine::kSavePdfTitle),
-                                 documents.filePath(page.pdfName), FromUtf8(engine::kPdfFilter));
+  auto* dialog = new QFileDialog(&window_, FromUtf8(kSavePdfTitle),
+                                 documents.filePath(page.pdfName), FromUtf8(kPdfFilter));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("pdf"));  // for a name typed without it
@@ -201,9 +201,9 @@ bool PagePrinting::SavePdf(const PrintablePage& page, const QString& path) {
   const std::optional<QString> failure =
       WriteWholeFile(path, [&page](QIODevice& file) { return WritePage(file, page); });
   if (!failure) return true;
-  Warn(engine::kErrorTitle, FromUtf8(engine::Filled(engine::kSaveFailedMessage,
-                                                    {QDir::toNativeSeparators(path).toStdString(),
-                                                     failure->toStdString()})));
+  Warn(engine::kErrorTitle,
+       FromUtf8(engine::Filled(kSaveFailedMessage, {QDir::toNativeSeparators(path).toStdString(),
+                                                    failure->toStdString()})));
   return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/filled_text.h"
 #include "engine/texts.h"
+#include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/plan_legend.h"
 #include "ui/kit/utf8.h"
 
@@ -121,11 +122,10 @@ QString PageTableHead(const QStringList& headers) {
 QString PageTitle(std::string_view title) {
   const QDate today = QDate::currentDate();
   const std::string date = engine::Filled(
-      engine::kEstimateDay,
+      kEstimateDay,
       {std::to_string(today.year()), std::to_string(today.month()), std::to_string(today.day())});
   return QStringLiteral("<p style=\"font-size:18px; font-weight:bold\">") + PageHtml(title) +
-         QStringLiteral("</p>") +
-         PageParagraph(PageHtml(engine::Filled(engine::kEstimateDate, {date})));
+         QStringLiteral("</p>") + PageParagraph(PageHtml(engine::Filled(kEstimateDate, {date})));
 }
 
 PaperChart::PaperChart() : chart_(new QChart) {
@@ -174,8 +174,7 @@ bool DrawPage(QPagedPaintDevice& device, const PageContent& content) {
   QTextDocument footer;
   Lay(footer,
       QStringLiteral("<p align=\"center\" style=\"color:#666666\">") +
-          PageHtml(
-              engine::Filled(engine::kEstimateFooter, {engine::kProgramName, PDAFEE_VERSION})) +
+          PageHtml(engine::Filled(kEstimateFooter, {kProgramName, PDAFEE_VERSION})) +
           QStringLiteral("</p>"),
       page.width());
 

@@ -8,6 +8,7 @@
 
 #include "engine/filled_text.h"
 #include "engine/texts.h"
+#include "ui/comparison/comparison_texts.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -32,20 +33,20 @@ bool RoomForTemporaryName(const QFileInfo& target) {
 std::optional<QString> WriteWholeFile(const QString& path,
                                       const std::function<bool(QIODevice&)>& write) {
   const QFileInfo target(path);
-  if (target.isDir()) return FromUtf8(engine::kPathIsFolderReason);
-  if (!target.absoluteDir().exists()) return FromUtf8(engine::kNoFolderReason);
-  if (!RoomForTemporaryName(target)) return FromUtf8(engine::kNameTooLongReason);
+  if (target.isDir()) return FromUtf8(kPathIsFolderReason);
+  if (!target.absoluteDir().exists()) return FromUtf8(kNoFolderReason);
+  if (!RoomForTemporaryName(target)) return FromUtf8(kNameTooLongReason);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return Filled(engine::kFolderNotWritableReason, file.errorString());
+    return Filled(kFolderNotWritableReason, file.errorString());
   }
   // commit() renames a file whose last buffered bytes failed to reach the
   // disk: they are written out first.
   if (!write(file) || !file.flush()) {
-    return Filled(engine::kWriteFailedReason, file.errorString());
+    return Filled(kWriteFailedReason, file.errorString());
   }
   // An unfinished write leaves the temporary file removed and the target as it was.
-  if (!file.commit()) return Filled(engine::kWriteFailedReason, file.errorString());
+  if (!file.commit()) return Filled(kWriteFailedReason, file.errorString());
   return std::nullopt;
 }
 

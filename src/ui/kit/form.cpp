@@ -12,6 +12,7 @@ namespace ui {
 TForm::TForm(const FormSpec& spec) : spec_(spec) {
   setWindowFlags(spec.flags);
   setWindowTitle(FromUtf8(spec.caption));
+  setAccessibleDescription(FromUtf8(spec.description));
   // Set on the window, the font holds in every control against a theme's
   // application font and its fonts per control class, at start and when its
   // settings change: the fixed pixel layout is drawn for this one. To make

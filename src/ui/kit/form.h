@@ -33,6 +33,7 @@ struct FormSpec {
   std::span<const ControlSpec> rows;
   QSize minimumClient{};  // sizeable windows: room the controls need
   Opening opening = Opening::CentredOnDesktop;
+  std::string_view description{};  // what a screen reader says of the window
 };
 
 class TForm : public QWidget {

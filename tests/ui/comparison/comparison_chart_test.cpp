@@ -79,24 +79,26 @@ QPalette DarkScheme() {
 
 }  // namespace
 
-class ComparisonChartTest : public WindowTest {
+class ComparisonChartTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
     LinkTheComparisonWindowIn();
     QVERIFY(ShowMainWindow());
+  }
+
+  // Each function starts from Data 라이트, 40 minutes and 3 MB, with the
+  // comparison showing as it first opens.
+  void init() {
+    MainWindowTest::init();
+    ResetComparison();
     ChoosePlanByKeys(1);
     Retype(Field("Edit2"), "40");
     ChooseUnit("RadioButton3");
     Retype(Field("Edit4"), "3");
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
-  }
-
-  void init() {
-    ChooseUnit("RadioButton3");
-    Retype(Field("Edit4"), "3");
     Comparison()->resize(760, 600);
     Comparison()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));

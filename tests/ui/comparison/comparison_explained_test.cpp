@@ -61,7 +61,7 @@ void ClickRow(int row) {
 
 }  // namespace
 
-class ComparisonExplainedTest : public WindowTest {
+class ComparisonExplainedTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -73,11 +73,8 @@ class ComparisonExplainedTest : public WindowTest {
   // Each function starts from the worked example, Data 라이트 chosen, the
   // comparison hidden and without VAT.
   void init() {
-    if (Comparison() != nullptr) {
-      Comparison()->hide();
-      VatBox()->setChecked(false);
-    }
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     TypeTheWorkedExample();
   }
 

@@ -60,7 +60,7 @@ QString Describe(const QRect& rect) {
 
 }  // namespace
 
-class ComparisonWindowTest : public WindowTest {
+class ComparisonWindowTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -72,8 +72,8 @@ class ComparisonWindowTest : public WindowTest {
   // Each function starts from the worked example typed afresh, the main
   // window active and the comparison, once made, hidden.
   void init() {
-    if (Comparison() != nullptr) Comparison()->hide();
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     TypeTheWorkedExample();
   }
 
@@ -82,6 +82,8 @@ class ComparisonWindowTest : public WindowTest {
   // both, so that it never hides what it follows. The window is made the
   // first time it is asked for.
   void opensByTabAndEnterBesideTheMainWindow() {
+    QVERIFY(MakeTheWindowsAnew());
+    TypeTheWorkedExample();
     QVERIFY(Comparison() == nullptr);
     Button("Button1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

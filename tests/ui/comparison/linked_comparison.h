@@ -3,26 +3,54 @@
 // the program loads: tests then reach it as the window it is, and read its
 // table as a person sees it.
 #include <QApplication>
+#include <QCheckBox>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 
+#include "ui/Unit1.h"
 #include "ui/comparison/Unit3.h"
+#include "ui/comparison/plan_legend.h"
 #include "ui/comparison_loader.h"
+
+// Which main window a comparison window was made for.
+inline constexpr char kMadeFor[] = "madeFor";
 
 // Makes the main window open the linked-in comparison window; call once,
 // before anything opens it.
 inline void LinkTheComparisonWindowIn() {
-  ui::UseComparisonMaker(
-      [](ui::ComparisonHost& host) -> ui::ComparisonWindow* { return new ui::TForm3(host); });
+  ui::UseComparisonMaker([](ui::ComparisonHost& host) -> ui::ComparisonWindow* {
+    auto* window = new ui::TForm3(host);
+    window->setProperty(kMadeFor, QVariant::fromValue(dynamic_cast<QObject*>(&host)));
+    return window;
+  });
 }
 
-// The comparison window, once opened; otherwise null.
+// The main window's comparison window, once opened; otherwise null. One made
+// for a main window before MakeTheWindowsAnew does not count.
 inline ui::TForm3* Comparison() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
+    auto* comparison = dynamic_cast<ui::TForm3*>(window);
+    if (comparison != nullptr && comparison->property(kMadeFor).value<QObject*>() == ui::Form1) {
+      return comparison;
+    }
   }
   return nullptr;
+}
+
+// The comparison window, once made, back to the choices it opens with the
+// first time, which it otherwise keeps while hidden: no VAT, every plan's
+// line shown, the chart fitted to the question.
+inline void ResetComparison() {
+  ui::TForm3* comparison = Comparison();
+  if (comparison == nullptr) return;
+  comparison->findChild<QCheckBox*>(QStringLiteral("VatBox"))->setChecked(false);
+  for (QCheckBox* box : comparison->findChildren<QCheckBox*>()) {
+    const bool legendEntry = dynamic_cast<ui::PlanLegend*>(box->parentWidget()) != nullptr;
+    if (legendEntry && !box->isChecked()) box->click();
+  }
+  comparison->findChild<QPushButton*>(QStringLiteral("FitAllButton"))->click();
 }
 
 inline QTableView* ComparisonTable() { return Comparison()->findChild<QTableView*>("Table"); }

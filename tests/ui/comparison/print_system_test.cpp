@@ -117,7 +117,7 @@ QToolButton* PreviewPrintButton(QPrintPreviewDialog& preview) {
 
 }  // namespace
 
-class PrintSystemTest : public WindowTest {
+class PrintSystemTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -128,7 +128,8 @@ class PrintSystemTest : public WindowTest {
 
   // Each test starts from the worked example with the comparison showing.
   void init() {
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     TypeTheWorkedExample();
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
     QVERIFY(Comparison() != nullptr);

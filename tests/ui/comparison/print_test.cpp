@@ -2,8 +2,13 @@
 // with poppler's tools, saving that fails with a box and leaves nothing
 // behind, the print preview reached by Ctrl+P from both windows, and 인쇄…
 // with no printer to print on.
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -19,23 +24,20 @@
 #include <QTest>
 
 #include "file_size_limit.h"
+#include "linked_comparison.h"
 #include "poppler.h"
 #include "ui/comparison/Unit3.h"
 #include "ui/comparison/chart_look.h"
-#include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
 
 namespace {
 
-ui::ComparisonWindow* MakeComparison(ui::ComparisonHost& host) { return new ui::TForm3(host); }
-
-ui::TForm3* Comparison() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* comparison = dynamic_cast<ui::TForm3*>(window)) return comparison;
-  }
-  return nullptr;
+// The window chart's labels along its total axis.
+QStringList TotalAxisLabels() {
+  QChart* chart = Comparison()->findChild<QChartView*>()->chart();
+  return static_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0))->categoriesLabels();
 }
 
 QPushButton* PrintButton() { return Comparison()->findChild<QPushButton*>("PrintButton"); }
@@ -118,6 +120,30 @@ bool HasColourNear(const QImage& image, QRgb wanted) {
   return false;
 }
 
+// Root creates files in any folder by its capability to override file
+// permissions. While this lives the thread does not use it (it stays
+// permitted and comes back on destruction), so that a folder's permissions
+// stop root as they stop everyone else; other users never hold it.
+class PermissionsHoldForRoot {
+ public:
+  PermissionsHoldForRoot() {
+    if (syscall(SYS_capget, &header_, held_) != 0) return;
+    __user_cap_data_struct dropped[2] = {held_[0], held_[1]};
+    dropped[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    dropped_ = syscall(SYS_capset, &header_, dropped) == 0;
+  }
+  ~PermissionsHoldForRoot() {
+    if (dropped_) syscall(SYS_capset, &header_, held_);
+  }
+  // Whether the thread now meets the permissions of what it writes.
+  bool Holding() const { return dropped_ || geteuid() != 0; }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct held_[2]{};
+  bool dropped_ = false;
+};
+
 // Opens the file dialog of PDF로 저장… with the mouse; null if none comes.
 QFileDialog* OpenSaveDialog() {
   QTest::mouseClick(SavePdfButton(), Qt::LeftButton);
@@ -131,19 +157,20 @@ QFileDialog* OpenSaveDialog() {
 
 }  // namespace
 
-class PrintTest : public WindowTest {
+class PrintTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    ui::UseComparisonMaker(&MakeComparison);
+    LinkTheComparisonWindowIn();
     QVERIFY(ShowMainWindow());
     QVERIFY(folder_.isValid());
   }
 
   // Each test starts from the worked example with the comparison showing.
   void init() {
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     TypeTheWorkedExample();
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
     QVERIFY(Comparison() != nullptr);
@@ -152,7 +179,7 @@ class PrintTest : public WindowTest {
 
   void buttonsAreThere() {
     QCOMPARE(PrintButton()->text(), Utf8("인쇄(&P)…"));
-    QCOMPARE(SavePdfButton()->text(), Utf8("&PDF로 저장…"));
+    QCOMPARE(SavePdfButton()->text(), Utf8("PDF로 저장(&D)…"));
   }
 
   void pdfReadsAsTheEstimate() {
@@ -224,11 +251,14 @@ class PrintTest : public WindowTest {
     QVERIFY2(dated, qPrintable(text));
   }
 
-  // With VAT chosen in the window the page shows the figures with it and says so.
+  // With VAT chosen in the window the page shows the figures with it and says
+  // so, and its chart is the window's: the same totals along its axis.
   void followsTheWindowsVat() {
     auto* vatBox = Comparison()->findChild<QCheckBox*>("VatBox");
+    const QStringList without = TotalAxisLabels();
     QTest::mouseClick(vatBox, Qt::LeftButton);
     QVERIFY(vatBox->isChecked());
+    const QStringList with = TotalAxisLabels();
     const QString pdf = folder_.filePath(QStringLiteral("vat.pdf"));
     const bool saved = Comparison()->SaveEstimatePdf(pdf);
     QTest::mouseClick(vatBox, Qt::LeftButton);
@@ -243,6 +273,42 @@ class PrintTest : public WindowTest {
                qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
     }
     QVERIFY2(!text.contains(Utf8("부가세 별도")), qPrintable(text));
+    QVERIFY2(with != without, qPrintable(with.join(u' ')));
+    for (const QString& label : with) QVERIFY2(text.contains(label), qPrintable(label));
+  }
+
+  // Whatever the fields hold, the page is one A4 sheet with every part on
+  // it: the usage as it was read, never the entry as typed. Here the data
+  // field holds all it takes, 32,767 characters, pasted in.
+  void longestEntryStillFitsOnePage() {
+    QApplication::clipboard()->setText(QString(32766, u'0') + u'1');
+    Retype(Field("Edit4"), QString());
+    QTest::keyClick(Field("Edit4"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Field("Edit4")->text().size(), 32767);
+    const QString pdf = folder_.filePath(QStringLiteral("longest.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QStringList& line :
+         {Utf8List({"데이터 사용량: 1 패킷"}), Utf8List({"총 사용료", "26,700.00원"}),
+          Utf8List({"부가세 별도"}), Utf8List({"WOLU PDA 전용 요금 계산기 1.0"})}) {
+      QVERIFY2(HasLine(text, line),
+               qPrintable(line.join(u'|') + QStringLiteral(" not in:\n") + text));
+    }
+    QVERIFY2(!text.contains(QStringLiteral("0000000000")), qPrintable(text));
+  }
+
+  // Under the chart, each line's name beside a piece of its dash, so that a
+  // print in black and white tells them apart.
+  void legendNamesEveryLine() {
+    const QString pdf = folder_.filePath(QStringLiteral("legend.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString text =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(HasLine(text, Utf8List({"Data 슬림형", "Data 라이트", "Data 레귤러"})),
+             qPrintable(text));
   }
 
   void pdfIsOneA4PageWithFontsEmbedded() {
@@ -298,15 +364,19 @@ class PrintTest : public WindowTest {
     QCOMPARE(FilesIn(folder_.path()), before);
   }
 
-  // A folder this process cannot write in: made so, or, for a user whom
-  // permissions do not stop, one of the kernel's.
+  // A folder this process cannot write in, made so; root too is held to
+  // its permissions for the while.
   void unwritableFolderSaysSoAndLeavesNothing() {
     QTemporaryDir locked;
     QVERIFY(QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const QString folder =
-        access(qPrintable(locked.path()), W_OK) == 0 ? QStringLiteral("/sys") : locked.path();
-    const QString path = QDir(folder).filePath(QStringLiteral("estimate.pdf"));
-    QVERIFY(!Comparison()->SaveEstimatePdf(path));
+    const QString path = QDir(locked.path()).filePath(QStringLiteral("estimate.pdf"));
+    bool saved = true;
+    {
+      const PermissionsHoldForRoot held;
+      QVERIFY2(held.Holding(), "root could not set aside its capability to override permissions");
+      saved = Comparison()->SaveEstimatePdf(path);
+    }
+    QVERIFY(!saved);
     const QStringList boxes = Boxes().Take();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].startsWith(QStringLiteral("warning ") +

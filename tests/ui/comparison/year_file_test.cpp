@@ -45,7 +45,7 @@ void PasteTheFirstExample() {
 
 }  // namespace
 
-class YearFileTest : public WindowTest {
+class YearFileTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -57,7 +57,8 @@ class YearFileTest : public WindowTest {
 
   // Each function starts from the year as it first opens, with no file.
   void init() {
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     OpenYearAfresh();
   }
 

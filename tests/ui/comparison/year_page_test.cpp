@@ -1,5 +1,5 @@
 // The year on paper: one A4 page with the months, each plan's total, the
-// sentence and the chart drawn as lines, saved through &PDF로 저장… and
+// sentence and the chart drawn as lines, saved through PDF로 저장(&D)… and
 // read back with poppler's tools; a year that does not read says so where
 // the figures would be; Ctrl+P previews the page.
 #include <QFile>
@@ -25,7 +25,7 @@ QStringList SecondExampleData() {
 
 }  // namespace
 
-class YearPageTest : public WindowTest {
+class YearPageTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -36,7 +36,8 @@ class YearPageTest : public WindowTest {
   }
 
   void init() {
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     OpenYearAfresh();
     ChooseUnit("MB");
   }
@@ -113,7 +114,7 @@ class YearPageTest : public WindowTest {
 
   void buttonsAreThere() {
     QCOMPARE(YearControl<QPushButton>("PrintButton")->text(), Utf8("인쇄(&P)…"));
-    QCOMPARE(YearControl<QPushButton>("SavePdfButton")->text(), Utf8("&PDF로 저장…"));
+    QCOMPARE(YearControl<QPushButton>("SavePdfButton")->text(), Utf8("PDF로 저장(&D)…"));
   }
 
   // Ctrl+P in the year's window: the print preview of its one page, over it.

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScatterSeries>
 
+#include "alt_letters.h"
 #include "ui_test_main.h"
 #include "year_driver.h"
 
@@ -43,7 +44,7 @@ QScatterSeries* CheapestPoints() {
 
 }  // namespace
 
-class YearWindowTest : public WindowTest {
+class YearWindowTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
@@ -70,7 +71,8 @@ class YearWindowTest : public WindowTest {
   // Each function starts from the main window as start-up leaves it, and the
   // year as it first opens for that: every month 0 minutes and 0 packets.
   void init() {
-    ResetMainWindow();
+    MainWindowTest::init();
+    ResetComparison();
     OpenYearAfresh();
   }
 
@@ -104,6 +106,13 @@ class YearWindowTest : public WindowTest {
     QTest::keyClick(yearButton, Qt::Key_Space);
     QVERIFY(QTest::qWaitForWindowActive(Year()));
     QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+  }
+
+  // Each Alt+letter presses one control in its window: the year's and the
+  // comparison's, which share the printing buttons' captions.
+  void altLettersAreEachOnesOwn() {
+    QCOMPARE(CaptionsSharingAltLetters(*Year()), QStringList());
+    QCOMPARE(CaptionsSharingAltLetters(*Comparison()), QStringList());
   }
 
   void examplesTypedByKeys_data() {
