@@ -53,7 +53,7 @@ class TForm4 : public TForm {
   // says why when it cannot. True when done.
   bool OpenCsvFile(const QString& path);
   bool SaveCsvFile(const QString& path);
-  // &PDF로 저장… once the file dialog has given the path.
+  // PDF로 저장… once the file dialog has given the path.
   bool SaveYearPdf(const QString& path);
 
  private:
