@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QMimeData>
 #include <QScatterSeries>
+#include <QSignalSpy>
 
 #include "alt_letters.h"
 #include "ui_test_main.h"
@@ -196,12 +197,14 @@ class YearWindowTest : public MainWindowTest {
   }
 
   // Pasted from January down, the year reads as typed: the same months, the
-  // same answer.
+  // same answer, worked out once for the whole block.
   void samePastedAsTyped() {
     QFETCH(QString, block);
     QFETCH(int, column);
     ChooseUnit("MB");
+    const QSignalSpy workedOut(Months()->model(), &QAbstractItemModel::dataChanged);
     PasteIntoMonths(block, 0, column);
+    QCOMPARE(workedOut.count(), 1);
     if (column == YearModel::Data) PasteIntoMonths(kFirstTalk.join(u'\n'), 0, YearModel::Talk);
     QCOMPARE(MonthColumn(YearModel::Talk), kFirstTalk);
     QCOMPARE(MonthColumn(YearModel::Data), kFirstData);
