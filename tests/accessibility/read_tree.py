@@ -156,32 +156,52 @@ def read_comparison(app):
 YEAR_TALK = ["40", "35", "90", "60", "30", "45", "80", "50", "40", "70", "30", "55"]
 YEAR_DATA = ["2", "8", "1", "3", "5", "2", "10", "6", "1", "4", "2", "7"]
 YEAR_SENTENCE = "12개월 동안 가장 싼 요금제는 Data 레귤러 플러스 (340,398.00원)입니다."
+# Example 2: 30 minutes every month, 2 MB but 30 MB in June; the average
+# month points to the plan that costs more over the year (the saving against
+# Data 라이트, chosen, comes between).
+SECOND_TALK = ["30"] * 12
+SECOND_DATA = ["2"] * 5 + ["30"] + ["2"] * 6
+SECOND_SENTENCE = "12개월 동안 가장 싼 요금제는 Data 라이트 플러스 (322,195.20원)입니다."
+SECOND_AVERAGE = ("한 달 평균 사용량(통화 30분, 데이터 4.33 MB)에서 가장 싼 요금제는 Data 레귤러 "
+                  "플러스이지만, 달마다 계산하면 12개월 동안 17,674.80원 더 듭니다.")
+
+
+def year_keys(talks, datas):
+    """Each month's two cells typed over, Tab after each."""
+    keys = []
+    for talk, data in zip(talks, datas):
+        keys += list(talk) + ["Tab"] + list(data) + ["Tab"]
+    return keys
+
+
+def hear_year_sentence(app, expected):
+    """The year's sentence as a screen reader hears it, once it begins with
+    `expected` or after ten seconds."""
+    deadline = time.time() + 10
+    while True:
+        sentence = find(app, "label", "1년 비교 결과", seconds=1)
+        heard = sentence.description if sentence is not None else ""
+        if heard.startswith(expected) or time.time() > deadline:
+            return heard
+        time.sleep(0.2)
 
 
 def read_year(app):
     """Presses 1년 비교… in the comparison, types Example 1 by keys (the
     focus starts on January's talk time: back out of the table to the unit
     list for MB, then into the table again, each cell's text typed over and
-    Tab after it) and returns what is missing from the year's sentence and
-    its table of plans."""
+    Tab after it), then Example 2 over it (Shift+Tab from the check box after
+    the table back to December, and on to January), and returns what is
+    missing from the year's sentences and its table of plans."""
     button = find(app, "push button", "1년 비교(Y)…")
     if button is None:
         return ["the year's button"]
     press_button(button)
     if find(app, "table", "월별 사용량") is None:
         return ["the year's months"]
-    keys = ["ISO_Left_Tab"] * 3 + ["End"] + ["Tab"] * 3
-    for talk, data in zip(YEAR_TALK, YEAR_DATA):
-        keys += list(talk) + ["Tab"] + list(data) + ["Tab"]
-    for key in keys:
+    for key in ["ISO_Left_Tab"] * 3 + ["End"] + ["Tab"] * 3 + year_keys(YEAR_TALK, YEAR_DATA):
         press(key)
-    deadline = time.time() + 10
-    while True:
-        sentence = find(app, "label", "1년 비교 결과", seconds=1)
-        heard = sentence.description if sentence is not None else ""
-        if heard.startswith(YEAR_SENTENCE) or time.time() > deadline:
-            break
-        time.sleep(0.2)
+    heard = hear_year_sentence(app, YEAR_SENTENCE)
     missing = []
     if not heard.startswith(YEAR_SENTENCE):
         missing.append(f"the year's sentence, heard {heard!r}")
@@ -192,6 +212,11 @@ def read_year(app):
         cells = [table.getAccessibleAt(4, c).name for c in range(table.nColumns)]
     if cells[1:] != ["340,398.00원", "28,366.50원", "6개월", "최저"]:
         missing.append(f"Data 레귤러 플러스's year, heard {cells}")
+    for key in ["ISO_Left_Tab"] * 24 + year_keys(SECOND_TALK, SECOND_DATA):
+        press(key)
+    heard = hear_year_sentence(app, SECOND_SENTENCE)
+    if not heard.startswith(SECOND_SENTENCE) or SECOND_AVERAGE not in heard:
+        missing.append(f"the second year's sentence, heard {heard!r}")
     return missing
 
 
