@@ -135,6 +135,13 @@ YearSentences Sentences(const YearComparison& year, const Separators& separators
 
 }  // namespace
 
+std::string CheapestIn(const YearComparison& year, int month) {
+  for (const YearMonth& filled : year.months) {
+    if (filled.month == month) return Joined(NamesAt(year.plans, filled.cheapest), kListJoiner);
+  }
+  return {};
+}
+
 YearComparison CompareYear(const YearInput& input) {
   const YearReading reading = ReadYear(input.cells, input.separators);
   if (!reading.bad.empty()) {

@@ -71,6 +71,10 @@ struct YearComparison {
   std::string summary;
 };
 
+// The names of the plans cheapest in month `month` (0 = January), joined
+// as lists are: "Data 슬림형, Data 라이트"; "" for a month left out.
+std::string CheapestIn(const YearComparison& year, int month);
+
 // Each filled month's fee of each plan, as FeeFor gives it for the month's
 // minutes and amount, under `input.vat` as Taxed gives it.
 YearComparison CompareYear(const YearInput& input);

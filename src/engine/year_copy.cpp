@@ -40,10 +40,8 @@ YearTables Tables(const YearComparison& year, const Separators& separators) {
     return FigureCell(PlainNumber(value, separators.decimal), PlainNumber(value, "."), "General");
   };
   for (const YearMonth& month : year.months) {
-    std::vector<std::string> cheapest;
-    for (std::size_t position : month.cheapest) cheapest.push_back(year.plans[position].name);
     tables.months.push_back({TextCell(std::string(MonthName(month.month))), exact(month.minutes),
-                             exact(month.amount), TextCell(Joined(cheapest, kListJoiner))});
+                             exact(month.amount), TextCell(CheapestIn(year, month.month))});
   }
 
   std::vector<CopyCell> planHeader;

@@ -173,7 +173,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+// Closing the main window ends the program, once the comparison module,
+// which may hold the user's work, agrees.
 void TForm1::closeEvent(QCloseEvent* event) {
+  bool mayQuit = false;
+  Guard([&] { mayQuit = !Form3 || Form3->MayQuit(); });
+  if (!mayQuit) return event->ignore();
   QWidget::closeEvent(event);
   Application->Terminate();
 }

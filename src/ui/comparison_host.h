@@ -28,6 +28,9 @@ class ComparisonWindow {
   virtual QWidget& Window() = 0;
   // Opens the print preview of the estimate for `input`.
   virtual void PreviewEstimate(const engine::EntriesRead& input) = 0;
+  // Whether the program may end now: the module may hold work of the user's
+  // not yet saved, and asks about it first.
+  virtual bool MayQuit() = 0;
 };
 
 // Makes the one comparison window; the main window owns what it returns.

@@ -5,7 +5,8 @@ its figure as its name and what it is as its description; then it types the
 worked example by keys and hears each figure of the fee detail with its
 working as its description; then it presses 요금제 비교 and reads the
 comparison as a table with column headers and readable cells, and the
-chart's description in words.
+chart's description in words; then it presses 1년 비교…, types a year by
+keys and hears the year's sentence and its plans' sums.
 
     read_tree.py PROGRAM
 Run inside a D-Bus session with an X display; starts PROGRAM itself."""
@@ -57,7 +58,8 @@ WORKED_EXAMPLE = {
     ("32,700.00원", "15,000.00원 + 11,700.00원 + 6,000.00원 = 32,700.00원"),
 }
 # Keys as X names them.
-KEYS = {"Down": 0xFF54, "Tab": 0xFF09, "Return": 0xFF0D, "End": 0xFF57, "BackSpace": 0xFF08}
+KEYS = {"Down": 0xFF54, "Tab": 0xFF09, "Return": 0xFF0D, "End": 0xFF57, "BackSpace": 0xFF08,
+        "ISO_Left_Tab": 0xFE20}
 
 
 def find_application(pid, seconds=15):
@@ -91,6 +93,11 @@ def find(app, role, name=None, seconds=10):
     return None
 
 
+def press_button(button):
+    actions = button.queryAction()
+    actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
+
+
 def press(key):
     keysym = KEYS.get(key) or ord(key)
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
@@ -121,8 +128,7 @@ def read_comparison(app):
     button = find(app, "push button", "요금제 비교")
     if button is None:
         return ["the comparison button"]
-    actions = button.queryAction()
-    actions.doAction(next(i for i in range(actions.nActions) if actions.getName(i) == "Press"))
+    press_button(button)
     table_node = find(app, "table")
     if table_node is None:
         return ["the comparison table"]
@@ -145,6 +151,75 @@ def read_comparison(app):
     return missing
 
 
+# Example 1 of the year: talk minutes and MB of each month, and what the
+# sentence says first (the saving against Data 라이트, chosen, follows).
+YEAR_TALK = ["40", "35", "90", "60", "30", "45", "80", "50", "40", "70", "30", "55"]
+YEAR_DATA = ["2", "8", "1", "3", "5", "2", "10", "6", "1", "4", "2", "7"]
+YEAR_SENTENCE = "12개월 동안 가장 싼 요금제는 Data 레귤러 플러스 (340,398.00원)입니다."
+# Example 2: 30 minutes every month, 2 MB but 30 MB in June; the average
+# month points to the plan that costs more over the year (the saving against
+# Data 라이트, chosen, comes between).
+SECOND_TALK = ["30"] * 12
+SECOND_DATA = ["2"] * 5 + ["30"] + ["2"] * 6
+SECOND_SENTENCE = "12개월 동안 가장 싼 요금제는 Data 라이트 플러스 (322,195.20원)입니다."
+SECOND_AVERAGE = ("한 달 평균 사용량(통화 30분, 데이터 4.33 MB)에서 가장 싼 요금제는 Data 레귤러 "
+                  "플러스이지만, 달마다 계산하면 12개월 동안 17,674.80원 더 듭니다.")
+
+
+def year_keys(talks, datas):
+    """Each month's two cells typed over, Tab after each."""
+    keys = []
+    for talk, data in zip(talks, datas):
+        keys += list(talk) + ["Tab"] + list(data) + ["Tab"]
+    return keys
+
+
+def hear_year_sentence(app, expected):
+    """The year's sentence as a screen reader hears it, once it begins with
+    `expected` or after ten seconds."""
+    deadline = time.time() + 10
+    while True:
+        sentence = find(app, "label", "1년 비교 결과", seconds=1)
+        heard = sentence.description if sentence is not None else ""
+        if heard.startswith(expected) or time.time() > deadline:
+            return heard
+        time.sleep(0.2)
+
+
+def read_year(app):
+    """Presses 1년 비교… in the comparison, types Example 1 by keys (the
+    focus starts on January's talk time: back out of the table to the unit
+    list for MB, then into the table again, each cell's text typed over and
+    Tab after it), then Example 2 over it (Shift+Tab from the check box after
+    the table back to December, and on to January), and returns what is
+    missing from the year's sentences and its table of plans."""
+    button = find(app, "push button", "1년 비교(Y)…")
+    if button is None:
+        return ["the year's button"]
+    press_button(button)
+    if find(app, "table", "월별 사용량") is None:
+        return ["the year's months"]
+    for key in ["ISO_Left_Tab"] * 3 + ["End"] + ["Tab"] * 3 + year_keys(YEAR_TALK, YEAR_DATA):
+        press(key)
+    heard = hear_year_sentence(app, YEAR_SENTENCE)
+    missing = []
+    if not heard.startswith(YEAR_SENTENCE):
+        missing.append(f"the year's sentence, heard {heard!r}")
+    plans = find(app, "table", "요금제별 합계")
+    cells = []
+    if plans is not None:
+        table = plans.queryTable()
+        cells = [table.getAccessibleAt(4, c).name for c in range(table.nColumns)]
+    if cells[1:] != ["340,398.00원", "28,366.50원", "6개월", "최저"]:
+        missing.append(f"Data 레귤러 플러스's year, heard {cells}")
+    for key in ["ISO_Left_Tab"] * 24 + year_keys(SECOND_TALK, SECOND_DATA):
+        press(key)
+    heard = hear_year_sentence(app, SECOND_SENTENCE)
+    if not heard.startswith(SECOND_SENTENCE) or SECOND_AVERAGE not in heard:
+        missing.append(f"the second year's sentence, heard {heard!r}")
+    return missing
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=env)
@@ -159,6 +234,7 @@ def main():
         missing = sorted(EXPECTED_NAMES - names) + sorted(EXPECTED_FIGURES - figures)
         missing += type_worked_example(app)
         missing += read_comparison(app)
+        missing += read_year(app)
         for item in missing:
             print("not heard:", item)
         print(f"{len(heard)} accessible objects read, {len(missing)} expected ones missing")

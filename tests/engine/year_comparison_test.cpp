@@ -143,6 +143,8 @@ TEST(YearComparisonTest, EveryPlanOfATieCountsTheMonth) {
   const YearComparison year =
       engine::CompareYear(Year({"0"}, {"5000"}, DataUnit::Packets, PlanTable[6].rates));
   EXPECT_EQ(year.months[0].cheapest, (std::vector<std::size_t>{kSlim, kLight}));
+  EXPECT_EQ(engine::CheapestIn(year, 0), "Data 슬림형, Data 라이트");
+  EXPECT_EQ(engine::CheapestIn(year, 1), "");  // left out
   EXPECT_EQ(CheapestMonthsOf(year), (std::vector<int>{1, 1, 0, 0, 0, 0}));
   std::vector<std::string> notes;
   for (const auto& plan : year.plans) notes.push_back(plan.cells[4]);

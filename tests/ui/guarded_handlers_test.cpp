@@ -1,5 +1,5 @@
-// The main window's handlers that follow typing and the unit choice run
-// through the application's Guard too: an error escaping them shows the
+// The main window's handlers that follow typing and the unit choice, and
+// its close, run through the application's Guard too: an error escaping them shows the
 // general error box, and the program carries on.
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,6 +24,7 @@ class FailingComparison : public QWidget, public ui::ComparisonWindow {
   void PreviewEstimate(const engine::EntriesRead&) override {
     throw std::runtime_error("비교 실패");
   }
+  bool MayQuit() override { throw std::runtime_error("비교 실패"); }
 };
 
 QString FailureBox() {
@@ -63,6 +64,13 @@ class GuardedHandlersTest : public MainWindowTest {
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(Boxes().Take(), QStringList{FailureBox()});
+  }
+
+  // Unsure whether the user's work is saved, the program keeps running.
+  void quittingIsGuarded() {
+    QVERIFY(!Form1->close());
+    QCOMPARE(Boxes().Take(), QStringList{FailureBox()});
+    QVERIFY(Form1->isVisible());
   }
 };
 

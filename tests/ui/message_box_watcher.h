@@ -53,7 +53,8 @@ class MessageBoxWatcher {
         timeoutMs);
     return shown;
   }
-  // Runs `inspect` on every box that opens from now on, before dismissing it.
+  // Runs `inspect` on every box that opens from now on, before dismissing
+  // it; `inspect` may answer the box itself, with any of its buttons.
   void InspectEachBox(std::function<void(QMessageBox&)> inspect) { inspect_ = std::move(inspect); }
 
  private:
@@ -67,6 +68,7 @@ class MessageBoxWatcher {
     if (QApplication::activeWindow() != box && open_.elapsed() < 1000) return;
     if (inspect_) inspect_(*box);
     shown_ << Describe(box->icon(), box->windowTitle(), box->text());
+    if (!box->isVisible()) return;  // the inspection answered it
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr || box->buttons().size() != 1) {
       shown_.back() += QStringLiteral(" [not a single OK button]");

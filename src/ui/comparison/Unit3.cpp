@@ -11,8 +11,10 @@
 #include "engine/plan_working.h"
 #include "engine/texts.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/estimate_page.h"
 #include "ui/comparison/one_line_delegate.h"
 #include "ui/comparison/table_copy.h"
+#include "ui/comparison/table_height.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/utf8.h"
 
@@ -36,18 +38,10 @@ QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setWordWrap(false);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  // Every row one line of the table's font: measured once, not for each change.
-  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+  MakeRowsOneLine(*table);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
-}
-
-// Exactly as high as its header and rows, whatever the font.
-void FitHeightToRows(QTableView& table) {
-  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() +
-                       table.verticalHeader()->length() + 2 * table.frameWidth());
 }
 
 // Read-only text whose value a screen reader reads whole; a label given a
@@ -98,6 +92,7 @@ TForm3::TForm3(ComparisonHost& host)
   CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
   PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
   SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
+  YearButton = MakeButton(this, kYearButtonCaption, "YearButton");
   Working = MakeWorkingPane(this);
   Chart = new ComparisonChart(this, *model_);
   Ranges = MakeSentence(this, "Ranges");
@@ -109,9 +104,9 @@ TForm3::TForm3(ComparisonHost& host)
 }
 
 // Top to bottom as it reads. The controls were made in this order, which is
-// the order Tab visits them: the table; the VAT choice, the copy and printing
-// in one row under it; the working; the chart with its legend; 전체 보기
-// beside the ranges.
+// the order Tab visits them: the table; the VAT choice, the copy, printing
+// and the year in one row under it; the working; the chart with its legend;
+// 전체 보기 beside the ranges.
 void TForm3::BuildLayout() {
   auto* actions = new QHBoxLayout;
   actions->addWidget(VatBox);
@@ -121,6 +116,7 @@ void TForm3::BuildLayout() {
   actions->addWidget(CopyButton);
   actions->addWidget(PrintButton);
   actions->addWidget(SavePdfButton);
+  actions->addWidget(YearButton);
   auto* sentences = new QVBoxLayout;
   sentences->addWidget(Ranges);
   sentences->addWidget(Headroom);
@@ -166,6 +162,8 @@ void TForm3::ConnectHandlers() {
           });
   connect(VatBox, &QCheckBox::toggled, this,
           [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
+  vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
+  connect(YearButton, &QPushButton::clicked, this, Guarded([this] { OpenYear(); }));
   connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyTable(); }));
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           Guarded([this] { CopyTable(); }));
@@ -187,7 +185,17 @@ void TForm3::Open() {
   activateWindow();
 }
 
-void TForm3::Follow(const engine::EntriesRead& input) { model_->Follow(input); }
+void TForm3::Follow(const engine::EntriesRead& input) {
+  model_->Follow(input);
+  if (year_) year_->FollowChosen(input.chosen);
+}
+
+bool TForm3::MayQuit() { return !year_ || year_->MayQuit(); }
+
+void TForm3::OpenYear() {
+  if (!year_) year_ = std::make_unique<TForm4>(vat_, model_->Input());
+  year_->Open();
+}
 
 // The sentences the comparison makes, and what the copy said no longer holds.
 void TForm3::ShowSentences() {
@@ -226,7 +234,9 @@ void TForm3::PreviewEstimate(const engine::EntriesRead& input) {
 
 bool TForm3::SaveEstimatePdf(const QString& path) { return printing_.SavePdf(Estimate(), path); }
 
-EstimateEntries TForm3::Estimate() const { return {model_->Input(), model_->Comparison()}; }
+PrintablePage TForm3::Estimate() const {
+  return EstimatePage({model_->Input(), model_->Comparison()});
+}
 
 // A double-click or Enter on a row chooses that plan in the main window.
 void TForm3::TableActivated(int row) {
@@ -237,8 +247,15 @@ void TForm3::TableActivated(int row) {
 void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
 
 void TForm3::VatBoxClick(bool checked) {
-  VatNote->setVisible(!checked);  // said once while the figures exclude it
-  model_->SetVat(checked ? engine::Vat::Included : engine::Vat::Excluded);
+  vat_.Set(checked ? engine::Vat::Included : engine::Vat::Excluded);
+}
+
+// The choice made here or in another of the module's windows.
+void TForm3::FollowVat(engine::Vat vat) {
+  const bool included = vat == engine::Vat::Included;
+  VatBox->setChecked(included);
+  VatNote->setVisible(!included);  // said once while the figures exclude it
+  model_->SetVat(vat);
 }
 
 // Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.

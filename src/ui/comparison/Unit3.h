@@ -3,16 +3,20 @@
 // in the main window, the cheapest named, a chart of each plan's total
 // against the data amount, and the working of the row in hand. It follows the
 // main window's entries while it shows, and choosing a row makes that plan
-// current there. Its figures include VAT when the user asks.
+// current there. Its figures include VAT when the user asks. The year's
+// window opens from it.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <memory>
 
+#include "ui/comparison/Unit4.h"
 #include "ui/comparison/comparison_chart.h"
 #include "ui/comparison/comparison_model.h"
-#include "ui/comparison/estimate_printing.h"
+#include "ui/comparison/page_printing.h"
+#include "ui/comparison/vat_choice.h"
 #include "ui/comparison/widening_columns.h"
 #include "ui/comparison_host.h"
 #include "ui/kit/form.h"
@@ -30,6 +34,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   void Follow(const engine::EntriesRead& input) override;
   QWidget& Window() override { return *this; }
   void PreviewEstimate(const engine::EntriesRead& input) override;
+  bool MayQuit() override;
 
   // The comparison the window shows; the VAT choice lasts for the run.
   const ComparisonModel& Model() const { return *model_; }
@@ -39,17 +44,20 @@ class TForm3 : public TForm, public ComparisonWindow {
   void TableCurrentRowChanged(int row);
   void VatBoxClick(bool checked);
   void CopyTable();
+  // 1년 비교…: the year's window, made the first time from what the main window holds.
+  void OpenYear();
   // PDF로 저장… once the file dialog has given the path.
   bool SaveEstimatePdf(const QString& path);
 
  private:
   void BuildLayout();
   void ConnectHandlers();
+  void FollowVat(engine::Vat vat);
   void ShowSentences();
   void ShowWorking(int row);
   void Announce(const QString& text);
   // The estimate of what the window shows.
-  EstimateEntries Estimate() const;
+  PrintablePage Estimate() const;
 
   ComparisonHost& host_;
   ComparisonModel* model_;
@@ -67,7 +75,10 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* FitAllButton;
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;
-  EstimatePrinting printing_;
+  QPushButton* YearButton;
+  PagePrinting printing_;
+  VatChoice vat_;                 // the year's window shares it
+  std::unique_ptr<TForm4> year_;  // made the first time it is asked for
 };
 
 }  // namespace ui

@@ -21,8 +21,19 @@ QCategoryAxis* NewAxis(const QString& title) {
   return axis;
 }
 
-// Round ticks over the axis's range, labelled as the program writes such
-// figures; returns where they stand.
+QPointF RangeOf(const QCategoryAxis& axis) { return {axis.min(), axis.max()}; }
+
+// The range inside [fit.start, fit.end], as wide as it was where it fits.
+std::pair<double, double> Inside(double low, double high, const engine::AxisScale& fit) {
+  const double span = high - low;
+  if (!(span < fit.end - fit.start)) return {fit.start, fit.end};
+  if (low < fit.start) return {fit.start, fit.start + span};
+  if (high > fit.end) return {fit.end - span, fit.end};
+  return {low, high};
+}
+
+}  // namespace
+
 QList<double> ShowTicks(QCategoryAxis& axis, std::string_view pattern,
                         const engine::Separators& separators) {
   for (const QString& label : axis.categoriesLabels()) axis.remove(label);
@@ -37,19 +48,6 @@ QList<double> ShowTicks(QCategoryAxis& axis, std::string_view pattern,
   }
   return shown;
 }
-
-QPointF RangeOf(const QCategoryAxis& axis) { return {axis.min(), axis.max()}; }
-
-// The range inside [fit.start, fit.end], as wide as it was where it fits.
-std::pair<double, double> Inside(double low, double high, const engine::AxisScale& fit) {
-  const double span = high - low;
-  if (!(span < fit.end - fit.start)) return {fit.start, fit.end};
-  if (low < fit.start) return {fit.start, fit.start + span};
-  if (high > fit.end) return {fit.end - span, fit.end};
-  return {low, high};
-}
-
-}  // namespace
 
 ComparisonPlot::ComparisonPlot(QChart& chart) : chart_(chart), grid_(new PlotGrid(chart)) {
   grid_->hide();

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <string_view>
 #include <vector>
 
 #include "engine/plan_comparison.h"
@@ -16,6 +17,12 @@
 #include "ui/comparison/plot_grid.h"
 
 namespace ui {
+
+// Round ticks over the axis's range, labelled as the program writes such
+// figures, on the comparison's axes and the year's totals; returns where
+// they stand.
+QList<double> ShowTicks(QCategoryAxis& axis, std::string_view pattern,
+                        const engine::Separators& separators);
 
 class ComparisonPlot {
  public:

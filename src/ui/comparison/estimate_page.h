@@ -7,6 +7,7 @@
 
 #include "engine/plan_comparison.h"
 #include "engine/vat.h"
+#include "ui/comparison/printed_page.h"
 
 namespace ui {
 
@@ -21,5 +22,8 @@ struct EstimateEntries {
 // Sets `device` to A4 portrait and draws the estimate on its one page, text
 // as text and the chart as lines. False when the device cannot be painted on.
 bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries);
+
+// The estimate to print or save, its PDF named for today ("요금견적-2026-12-16.pdf").
+PrintablePage EstimatePage(const EstimateEntries& entries);
 
 }  // namespace ui

@@ -5,16 +5,29 @@
 #include <QMimeData>
 
 #include "engine/comparison_copy.h"
+#include "engine/year_copy.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
+namespace {
+
+void PutOnClipboard(const std::string& text, const std::string& html) {
+  auto* data = new QMimeData;
+  data->setText(FromUtf8(text));
+  data->setHtml(FromUtf8(html));
+  QApplication::clipboard()->setMimeData(data);
+}
+
+}  // namespace
 
 void CopyComparison(const engine::PlanComparison& comparison,
                     const engine::Separators& separators) {
-  auto* data = new QMimeData;
-  data->setText(FromUtf8(engine::ComparisonPlainText(comparison, separators)));
-  data->setHtml(FromUtf8(engine::ComparisonHtml(comparison, separators)));
-  QApplication::clipboard()->setMimeData(data);
+  PutOnClipboard(engine::ComparisonPlainText(comparison, separators),
+                 engine::ComparisonHtml(comparison, separators));
+}
+
+void CopyYear(const engine::YearComparison& year, const engine::Separators& separators) {
+  PutOnClipboard(engine::YearPlainText(year, separators), engine::YearHtml(year, separators));
 }
 
 }  // namespace ui

@@ -76,8 +76,8 @@ QString FocusName() {
 
 // Every control the window has, in the order it reads.
 QStringList ReadingOrder() {
-  QStringList order{"Table",         "VatBox",  "CopyButton", "PrintButton",
-                    "SavePdfButton", "Working", "chart"};
+  QStringList order{"Table",         "VatBox",     "CopyButton", "PrintButton",
+                    "SavePdfButton", "YearButton", "Working",    "chart"};
   for (QCheckBox* entry : LegendEntries()) order << QStringLiteral("legend ") + entry->text();
   order << "FitAllButton";
   return order;

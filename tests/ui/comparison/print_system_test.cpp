@@ -19,14 +19,14 @@
 
 #include "fake_cups.h"
 #include "linked_comparison.h"
-#include "ui/comparison/estimate_printing.h"
+#include "ui/comparison/page_printing.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
 
 namespace {
 
-constexpr int kPatienceMs = ui::EstimatePrinting::kPrintSystemPatienceMs;
+constexpr int kPatienceMs = ui::PagePrinting::kPrintSystemPatienceMs;
 
 const char* const kSilentBox =
     "warning 경고: 프린터 목록을 가져오지 못했습니다. 인쇄 시스템(CUPS)이 응답하지 않습니다.\n"

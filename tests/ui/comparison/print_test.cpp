@@ -3,7 +3,6 @@
 // behind, the print preview reached by Ctrl+P from both windows, and 인쇄…
 // with no printer to print on.
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <QCategoryAxis>
@@ -20,13 +19,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 
+#include "file_size_limit.h"
 #include "linked_comparison.h"
+#include "poppler.h"
 #include "ui/comparison/Unit3.h"
 #include "ui/comparison/chart_look.h"
 #include "ui_test_main.h"
@@ -43,17 +42,6 @@ QStringList TotalAxisLabels() {
 
 QPushButton* PrintButton() { return Comparison()->findChild<QPushButton*>("PrintButton"); }
 QPushButton* SavePdfButton() { return Comparison()->findChild<QPushButton*>("SavePdfButton"); }
-
-// What a poppler tool prints for `arguments`; fails the test if it fails.
-QString Poppler(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Every file in `folder`, hidden ones too.
 QStringList FilesIn(const QString& folder) {
@@ -132,23 +120,6 @@ bool HasColourNear(const QImage& image, QRgb wanted) {
   return false;
 }
 
-// Sets the largest file the process may write, so that a write beyond it
-// fails as it does on a full disk; the old limit comes back on destruction.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
-
 // Root creates files in any folder by its capability to override file
 // permissions. While this lives the thread does not use it (it stays
 // permitted and comes back on destruction), so that a folder's permissions
@@ -208,7 +179,7 @@ class PrintTest : public MainWindowTest {
 
   void buttonsAreThere() {
     QCOMPARE(PrintButton()->text(), Utf8("인쇄(&P)…"));
-    QCOMPARE(SavePdfButton()->text(), Utf8("PDF로 저장(&S)…"));
+    QCOMPARE(SavePdfButton()->text(), Utf8("PDF로 저장(&D)…"));
   }
 
   void pdfReadsAsTheEstimate() {
@@ -419,8 +390,22 @@ class PrintTest : public MainWindowTest {
 
   // A write that fails part-way, as on a full disk, leaves the file that was
   // there as it was, and no temporary file beside it.
+  void failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<qint64>("shortBy");  // bytes short of a whole page; 0: stopped at 4 KB
+    QTest::newRow("early") << qint64(0);
+    QTest::newRow("in its last bytes") << qint64(16);
+  }
+
   void failedWriteKeepsTheOldFile() {
+    QFETCH(qint64, shortBy);
     QTemporaryDir target;
+    rlim_t bytes = 4096;
+    if (shortBy > 0) {
+      const QString whole = target.filePath(QStringLiteral("whole.pdf"));
+      QVERIFY(Comparison()->SaveEstimatePdf(whole));
+      bytes = rlim_t(QFileInfo(whole).size() - shortBy);
+      QVERIFY(QFile::remove(whole));
+    }
     const QString path = target.filePath(QStringLiteral("estimate.pdf"));
     const QByteArray old = QByteArrayLiteral("the estimate saved before");
     {
@@ -430,7 +415,7 @@ class PrintTest : public MainWindowTest {
     }
     bool saved = true;
     {
-      const FileSizeLimit limit(4096);
+      const FileSizeLimit limit(bytes);
       saved = Comparison()->SaveEstimatePdf(path);
     }
     QVERIFY(!saved);

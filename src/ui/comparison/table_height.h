@@ -1,0 +1,21 @@
+#pragma once
+// A table's rows one line high, and the table showing every row, no more,
+// no less.
+#include <QHeaderView>
+#include <QTableView>
+
+namespace ui {
+
+// Every row one line of the table's font: measured once, not for each change.
+inline void MakeRowsOneLine(QTableView& table) {
+  table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
+}
+
+// Exactly as high as its header and rows, whatever the font.
+inline void FitHeightToRows(QTableView& table) {
+  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() +
+                       table.verticalHeader()->length() + 2 * table.frameWidth());
+}
+
+}  // namespace ui
