@@ -37,6 +37,17 @@ QString QuitQuestion() {
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+// The year changed as a person would: a month "typed" or "pasted", the
+// "unit"; or only the "VAT" choice or the "plan" in force, which are no
+// months; "" for nothing.
+void Change(const QString& how) {
+  if (how == u"typed") RetypeCell(0, YearModel::Talk, QStringLiteral("41"));
+  if (how == u"pasted") PasteIntoMonths(QStringLiteral("41\n"), 0, YearModel::Talk);
+  if (how == u"unit") ChooseUnit("MB");
+  if (how == u"VAT") Click(YearVatBox());
+  if (how == u"plan") ChoosePlanByKeys(6);
+}
+
 // Example 1 in the year's window, in MB.
 void PasteTheFirstExample() {
   ChooseUnit("MB");
@@ -204,21 +215,26 @@ class YearFileTest : public MainWindowTest {
   }
 
   void quittingWithMonthsNotSavedAsks_data() {
-    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("change");  // as Change makes it
     QTest::addColumn<bool>("inAFile");    // saved to a file before the change
-    QTest::addColumn<QString>("answer");  // the button clicked
+    QTest::addColumn<QString>("answer");  // the button clicked; "" for no question
     QTest::addColumn<bool>("mayQuit");
     QTest::addColumn<bool>("savedNow");  // the change is in the file afterwards
-    QTest::addRow("nothing changed: no question") << false << false << "" << true << false;
-    QTest::addRow("저장 안 함") << true << false << Utf8("저장 안 함") << true << false;
-    QTest::addRow("저장 to the file opened") << true << true << Utf8("저장") << true << true;
-    QTest::addRow("저장 through the dialog") << true << false << Utf8("저장") << true << true;
+    QTest::addRow("nothing changed: no question") << "" << false << "" << true << false;
+    QTest::addRow("the VAT choice: no question") << "VAT" << false << "" << true << false;
+    QTest::addRow("the plan in force: no question") << "plan" << false << "" << true << false;
+    QTest::addRow("저장 안 함") << "typed" << false << Utf8("저장 안 함") << true << false;
+    QTest::addRow("a paste, 저장 안 함")
+        << "pasted" << false << Utf8("저장 안 함") << true << false;
+    QTest::addRow("the unit, 저장 안 함") << "unit" << false << Utf8("저장 안 함") << true << false;
+    QTest::addRow("저장 to the file opened") << "typed" << true << Utf8("저장") << true << true;
+    QTest::addRow("저장 through the dialog") << "typed" << false << Utf8("저장") << true << true;
   }
 
   // The question over the year's window, with 저장, 저장 안 함 and 취소;
   // the program may end once it is answered and what was asked done.
   void quittingWithMonthsNotSavedAsks() {
-    QFETCH(bool, edited);
+    QFETCH(QString, change);
     QFETCH(bool, inAFile);
     QFETCH(QString, answer);
     QFETCH(bool, mayQuit);
@@ -226,7 +242,7 @@ class YearFileTest : public MainWindowTest {
     const QString path = folder_.filePath(QStringLiteral("quit.csv"));
     QFile::remove(path);
     if (inAFile) QVERIFY(Year()->SaveCsvFile(path));
-    if (edited) RetypeCell(0, YearModel::Talk, QStringLiteral("41"));
+    Change(change);
     Boxes().InspectEachBox([answer](QMessageBox& box) {
       for (QAbstractButton* button : box.buttons()) {
         if (button->text() == answer) Click(button);
@@ -239,7 +255,7 @@ class YearFileTest : public MainWindowTest {
     QCOMPARE(quit, mayQuit);
     QCOMPARE(Boxes().Take(), answer.isEmpty() ? QStringList() : QStringList{QuitQuestion()});
     QCOMPARE(Read(path).contains("\r\n1,41,0\r\n"), savedNow);
-    QCOMPARE(Year()->Model().Edited(), edited && !savedNow);
+    QCOMPARE(Year()->Model().Edited(), !answer.isEmpty() && !savedNow);
   }
 
   // 취소: the main window's close is refused and the program runs on, the

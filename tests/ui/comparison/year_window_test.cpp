@@ -269,6 +269,21 @@ class YearWindowTest : public MainWindowTest {
     QCOMPARE(Rows(Plans()).at(1).mid(3), Utf8List({"1개월", "최저"}));
   }
 
+  // A plan chosen in the main window while the year shows: 선택 moves to it
+  // and the saving is said against it; the months stay the year's own.
+  void theChosenPlanFollowsTheMainWindow() {
+    ChooseUnit("MB");
+    PasteIntoMonths(Block(kFirstTalk, kFirstData), 0, YearModel::Talk);
+    ChoosePlanByKeys(6);  // Data 프리미엄
+    QStringList notes;
+    for (const QStringList& row : Rows(Plans())) notes << row.at(4);
+    QCOMPARE(notes, Utf8List({"", "", "", "", "최저", "선택"}));
+    QCOMPARE(YearSentence()->text(),
+             Utf8("12개월 동안 가장 싼 요금제는 Data 레귤러 플러스 (340,398.00원)입니다. 지금 "
+                  "고른 Data 프리미엄보다 12개월 동안 231,102.00원 아낍니다."));
+    QCOMPARE(MonthColumn(YearModel::Talk), kFirstTalk);
+  }
+
   void cellsThatDoNotRead_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
