@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "engine/texts.h"
+#include "ui/comparison/widening_columns.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -32,6 +33,9 @@ void ComparisonModel::WorkOut() {
   const bool first = comparison_.plans.empty();
   if (first) beginResetModel();
   comparison_ = engine::ComparePlans(input_, comparison_.vat);
+  if (comparison_.vat == engine::Vat::Excluded) {
+    withVat_ = engine::ComparePlans(input_, engine::Vat::Included);
+  }
   if (first) {
     endResetModel();
   } else {
@@ -67,6 +71,13 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
   const engine::ComparedPlan& plan = comparison_.plans[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole: return FromUtf8(plan.cells[static_cast<std::size_t>(index.column())]);
+    case kWidestTextRole: {
+      // A figure with VAT is never shorter than the same without.
+      const engine::PlanComparison& widest =
+          comparison_.vat == engine::Vat::Included ? comparison_ : withVat_;
+      return FromUtf8(widest.plans[static_cast<std::size_t>(index.row())]
+                          .cells[static_cast<std::size_t>(index.column())]);
+    }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue((IsFigure(index.column()) ? Qt::AlignRight : Qt::AlignLeft) |
                                  Qt::AlignVCenter);

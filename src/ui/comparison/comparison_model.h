@@ -37,6 +37,8 @@ class ComparisonModel : public QAbstractTableModel {
 
   engine::EntriesRead input_;
   engine::PlanComparison comparison_;
+  // The same with VAT while the figures shown exclude it: the widths they need.
+  engine::PlanComparison withVat_;
 };
 
 }  // namespace ui

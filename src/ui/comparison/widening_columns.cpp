@@ -34,7 +34,8 @@ void WideningColumns::Widen() {
     qsizetype& longest = longest_[static_cast<std::size_t>(column)];
     for (int row = 0; row < model.rowCount(); ++row) {
       const QModelIndex cell = model.index(row, column);
-      const QString text = cell.data().toString();
+      const QVariant widest = cell.data(kWidestTextRole);
+      const QString text = (widest.isValid() ? widest : cell.data()).toString();
       if (text.size() <= longest) continue;
       longest = text.size();
       const QFont font = cell.data(Qt::FontRole).value<QFont>().resolve(table_.font());

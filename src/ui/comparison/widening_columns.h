@@ -9,6 +9,12 @@
 
 namespace ui {
 
+// The longest text a cell may come to show while its model's input stays
+// (a figure with VAT beside one without): its column is made wide enough for
+// that at once, so that the choice moves nothing. Without it, a cell is
+// measured by what it shows.
+inline constexpr int kWidestTextRole = Qt::UserRole + 1;
+
 class WideningColumns {
  public:
   // Watches `table`'s model; the columns from `first` on keep their widths

@@ -226,9 +226,9 @@ class ComparisonFinishTest : public MainWindowTest {
     QTRY_VERIFY2(QToolTip::text().contains(Utf8(" MB: 41,360.00원")), qPrintable(QToolTip::text()));
   }
 
-  // The figures' columns widen as far as VAT's longer figures need, so no
-  // figure is cut; toggling VAT back leaves every column as it is then, so
-  // the table does not jump at each toggle.
+  // Toggling VAT, on and off again, leaves every column as wide as it was
+  // (the figures' columns are made wide enough for VAT's longer figures from
+  // the first), and no figure is cut.
   void columnsKeepTheirWidthsWhenVatIsToggled() {
     QHeaderView* header = ComparisonTable()->horizontalHeader();
     const auto widthsNow = [header] {
@@ -237,8 +237,9 @@ class ComparisonFinishTest : public MainWindowTest {
         widths << header->sectionSize(column);
       return widths;
     };
-    QTest::mouseClick(Part<QCheckBox>("VatBox"), Qt::LeftButton);
     const QList<int> widths = widthsNow();
+    QTest::mouseClick(Part<QCheckBox>("VatBox"), Qt::LeftButton);
+    QCOMPARE(widthsNow(), widths);
     const QFontMetrics bold = [] {
       QFont font = ComparisonTable()->font();
       font.setBold(true);
@@ -250,8 +251,6 @@ class ComparisonFinishTest : public MainWindowTest {
         QVERIFY2(bold.horizontalAdvance(text) < header->sectionSize(column), qPrintable(text));
       }
     }
-    QTest::mouseClick(Part<QCheckBox>("VatBox"), Qt::LeftButton);
-    QCOMPARE(widthsNow(), widths);
     QTest::mouseClick(Part<QCheckBox>("VatBox"), Qt::LeftButton);
     QCOMPARE(widthsNow(), widths);
   }
