@@ -170,6 +170,7 @@ void TForm4::BuildLayout() {
   // On a screen too small for everything (a large scale on a small screen),
   // the window stays on the screen and scrolls; never sideways.
   auto* scroll = new QScrollArea(this);
+  scroll->setFocusPolicy(Qt::NoFocus);  // not a control: Tab passes over it
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -332,6 +332,26 @@ class YearWindowTest : public MainWindowTest {
     QVERIFY(PlanLines().empty());
   }
 
+  // Tab goes round the window and back to where it started, stopping only
+  // at controls: never at the scrolling frame around them, which shows no
+  // focus.
+  void tabGoesRoundTheControls() {
+    QWidget* start = YearControl<QComboBox>("UnitBox");
+    start->setFocus();
+    QStringList stops;
+    for (int step = 0; step < 80; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == start) break;
+      if (qobject_cast<QAbstractScrollArea*>(focus) != nullptr &&
+          qobject_cast<QTableView*>(focus) == nullptr) {
+        stops << QString::fromLatin1(focus->metaObject()->className());
+      }
+    }
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(stops, QStringList());
+  }
+
   // Tab goes talk, data, next month's talk … and on out of the table after
   // December's data amount, also from an open cell; Shift+Tab comes back and
   // goes on out before January's talk time.
