@@ -231,7 +231,10 @@ CsvReading ReadYearCsv(std::string_view text, const Separators& separators) {
   const std::optional<DataUnit> unit = HeaderUnit(records.front());
   if (!unit) return RefusedAt({records.front().line, std::string(kCsvBadHeader)});
 
-  YearFile year{.cells = {}, .unit = *unit};
+  // Set field by field: clang 14 crashes on this aggregate's designated
+  // initializer (its cells are arrays of strings).
+  YearFile year;
+  year.unit = *unit;
   if (const std::optional<Refusal> refusal =
           ReadMonths(std::span(records).subspan(1), year, separators)) {
     return RefusedAt(*refusal);
