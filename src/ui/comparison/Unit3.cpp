@@ -13,6 +13,7 @@
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/estimate_page.h"
 #include "ui/comparison/one_line_delegate.h"
+#include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/table_height.h"
 #include "ui/kit/guard.h"
@@ -131,20 +132,7 @@ void TForm3::BuildLayout() {
   layout->addWidget(Working);
   layout->addWidget(Chart, 1);
   layout->addLayout(rangesRow);
-  // On a screen too small for everything at its least readable size (a large
-  // scale on a small screen), the window stays on the screen and scrolls.
-  // It never scrolls sideways: the window is never narrower than its parts.
-  auto* scroll = new QScrollArea(this);
-  scroll->setFocusPolicy(Qt::NoFocus);  // not a control: Tab passes over it
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(content);
-  scroll->setMinimumWidth(content->minimumSizeHint().width() +
-                          scroll->verticalScrollBar()->sizeHint().width());
-  auto* window = new QVBoxLayout(this);
-  window->setContentsMargins(0, 0, 0, 0);
-  window->addWidget(scroll);
+  ShowScrolled(*this, content);
 }
 
 void TForm3::ConnectHandlers() {

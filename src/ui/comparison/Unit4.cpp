@@ -24,6 +24,7 @@
 #include "engine/year_csv.h"
 #include "engine/year_start.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/table_height.h"
 #include "ui/comparison/whole_file.h"
@@ -167,19 +168,7 @@ void TForm4::BuildLayout() {
   layout->addWidget(Plans);
   layout->addWidget(Sentence);
   layout->addWidget(Chart, 1);
-  // On a screen too small for everything (a large scale on a small screen),
-  // the window stays on the screen and scrolls; never sideways.
-  auto* scroll = new QScrollArea(this);
-  scroll->setFocusPolicy(Qt::NoFocus);  // not a control: Tab passes over it
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(content);
-  scroll->setMinimumWidth(content->minimumSizeHint().width() +
-                          scroll->verticalScrollBar()->sizeHint().width());
-  auto* window = new QVBoxLayout(this);
-  window->setContentsMargins(0, 0, 0, 0);
-  window->addWidget(scroll);
+  ShowScrolled(*this, content);
 }
 
 void TForm4::ConnectHandlers() {
