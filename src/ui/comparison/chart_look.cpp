@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "ui/comparison/plot_grid.h"
 #include "ui/kit/contrast.h"
 
 namespace ui {
@@ -39,6 +40,25 @@ QPen PlanPen(std::size_t position, const ChartLook& look) {
     pen.setDashPattern(kPlanDashes[style]);
   }
   return pen;
+}
+
+void ApplyToPlansChart(QChart& chart, PlotGrid& grid, const std::vector<QLineSeries*>& planLines,
+                       const ChartLook& look, const QFont& font) {
+  chart.setBackgroundBrush(look.background);
+  chart.setBackgroundPen(Qt::NoPen);
+  chart.setTitleBrush(look.text);
+  chart.setTitleFont(font);
+  for (QAbstractAxis* axis : chart.axes()) {
+    axis->setLabelsBrush(look.text);
+    axis->setLabelsFont(font);
+    axis->setTitleBrush(look.text);
+    axis->setTitleFont(font);
+    axis->setShadesVisible(false);
+  }
+  grid.SetColours(look.grid, look.text);
+  for (std::size_t position = 0; position < planLines.size(); ++position) {
+    planLines[position]->setPen(PlanPen(position, look));
+  }
 }
 
 }  // namespace ui

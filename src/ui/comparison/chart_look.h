@@ -2,12 +2,18 @@
 // The chart's colours and line styles, taken from the colour scheme in
 // force: its background and text are the scheme's, and every line and mark
 // is shaded until it stands out against that background.
+#include <QChart>
 #include <QColor>
+#include <QFont>
+#include <QLineSeries>
 #include <QPalette>
 #include <QPen>
 #include <cstddef>
+#include <vector>
 
 namespace ui {
+
+class PlotGrid;
 
 struct ChartLook {
   QColor background;
@@ -22,5 +28,10 @@ ChartLook LookFor(const QPalette& palette);
 // apart under the common colour-vision deficiencies, and a dash of its own,
 // so that no two lines differ by colour alone.
 QPen PlanPen(std::size_t position, const ChartLook& look);
+
+// What every chart of the plans takes from `look`: its face, its axes'
+// labels and titles in `font`, its grid, and each plan's line its pen.
+void ApplyToPlansChart(QChart& chart, PlotGrid& grid, const std::vector<QLineSeries*>& planLines,
+                       const ChartLook& look, const QFont& font);
 
 }  // namespace ui

@@ -101,21 +101,7 @@ void ComparisonPlot::KeepInsideFit() {
 }
 
 void ComparisonPlot::ApplyLook(const ChartLook& look, const QFont& font) {
-  chart_.setBackgroundBrush(look.background);
-  chart_.setBackgroundPen(Qt::NoPen);
-  chart_.setTitleBrush(look.text);
-  chart_.setTitleFont(font);
-  for (QAbstractAxis* axis : chart_.axes()) {
-    axis->setLabelsBrush(look.text);
-    axis->setLabelsFont(font);
-    axis->setTitleBrush(look.text);
-    axis->setTitleFont(font);
-    axis->setShadesVisible(false);
-  }
-  grid_->SetColours(look.grid, look.text);
-  for (std::size_t position = 0; position < planLines_.size(); ++position) {
-    planLines_[position]->setPen(PlanPen(position, look));
-  }
+  ApplyToPlansChart(chart_, *grid_, planLines_, look, font);
   if (marker_ != nullptr) marker_->setPen(QPen(look.mark, 2, Qt::DashLine));
   for (QScatterSeries* point : crossingPoints_) {
     point->setColor(look.background);

@@ -73,21 +73,7 @@ void YearPlot::Show(const engine::YearComparison& year, const engine::Separators
 }
 
 void YearPlot::ApplyLook(const ChartLook& look, const QFont& font) {
-  chart_.setBackgroundBrush(look.background);
-  chart_.setBackgroundPen(Qt::NoPen);
-  chart_.setTitleBrush(look.text);
-  chart_.setTitleFont(font);
-  for (QAbstractAxis* axis : chart_.axes()) {
-    axis->setLabelsBrush(look.text);
-    axis->setLabelsFont(font);
-    axis->setTitleBrush(look.text);
-    axis->setTitleFont(font);
-    axis->setShadesVisible(false);
-  }
-  grid_->SetColours(look.grid, look.text);
-  for (std::size_t position = 0; position < planLines_.size(); ++position) {
-    planLines_[position]->setPen(PlanPen(position, look));
-  }
+  ApplyToPlansChart(chart_, *grid_, planLines_, look, font);
   if (cheapest_ != nullptr) {
     cheapest_->setColor(look.background);
     cheapest_->setBorderColor(look.mark);
