@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/fee.h"
-#include "engine/window_seams.h"
+#include "engine/fee/fee.h"
+#include "engine/fee/window_seams.h"
 #include "expected_texts.h"
 
 class RecordingWindow : public engine::WarningService, public engine::MainWindowFields {

@@ -1,7 +1,7 @@
 #include "calculator/calculate.h"
 
 #include "calculator/select_plan.h"
-#include "engine/fee_detail.h"
+#include "engine/fee/fee_detail.h"
 
 namespace calculator {
 

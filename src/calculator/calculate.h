@@ -2,8 +2,8 @@
 // The fee calculation behind the calculate button.
 #include <stdexcept>
 
-#include "engine/calculation_outcome.h"
-#include "engine/window_seams.h"
+#include "engine/fee/calculation_outcome.h"
+#include "engine/fee/window_seams.h"
 
 namespace calculator {
 

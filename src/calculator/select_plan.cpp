@@ -1,6 +1,6 @@
 #include "calculator/select_plan.h"
 
-#include "engine/texts.h"
+#include "engine/words/texts.h"
 
 namespace calculator {
 

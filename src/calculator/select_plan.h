@@ -1,8 +1,8 @@
 #pragma once
 // The plan the user has chosen for the run, and choosing it: the running
 // state on top of the engine, which only the program holds.
-#include "engine/rate_plan.h"
-#include "engine/window_seams.h"
+#include "engine/fee/rate_plan.h"
+#include "engine/fee/window_seams.h"
 
 namespace calculator {
 

@@ -5,8 +5,8 @@
 
 #include "calculator/calculate.h"
 #include "calculator/select_plan.h"
-#include "engine/rate_plan.h"
-#include "engine/texts.h"
+#include "engine/fee/rate_plan.h"
+#include "engine/words/texts.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/comparison_loader.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/window_seams.h"
+#include "engine/fee/window_seams.h"
 #include "ui/comparison_host.h"
 #include "ui/figure_explanations.h"
 #include "ui/flat_style.h"

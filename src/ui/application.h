@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/fee/window_seams.h"
 #include "engine/number/number_format.h"
-#include "engine/window_seams.h"
 
 namespace ui {
 

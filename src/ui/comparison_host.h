@@ -4,7 +4,7 @@
 // its chart library at start-up.
 #include <QWidget>
 
-#include "engine/usage_reading.h"
+#include "engine/fee/usage_reading.h"
 
 namespace ui {
 

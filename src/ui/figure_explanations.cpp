@@ -1,6 +1,6 @@
 #include "ui/figure_explanations.h"
 
-#include "engine/fee_working.h"
+#include "engine/fee/fee_working.h"
 #include "ui/kit/auto_size_label.h"
 #include "ui/kit/utf8.h"
 

@@ -8,10 +8,10 @@
 #include <array>
 #include <string>
 
-#include "engine/calculation_outcome.h"
-#include "engine/fee_detail.h"
+#include "engine/fee/calculation_outcome.h"
+#include "engine/fee/fee_detail.h"
+#include "engine/fee/usage_reading.h"
 #include "engine/number/number_format.h"
-#include "engine/usage_reading.h"
 #include "ui/kit/form.h"
 
 namespace ui {

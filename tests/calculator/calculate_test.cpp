@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/select_plan.h"
-#include "engine/fee_detail.h"
+#include "engine/fee/fee_detail.h"
 #include "recording_window.h"
 
 namespace {

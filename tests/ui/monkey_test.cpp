@@ -17,7 +17,7 @@
 #include <random>
 
 #include "message_box_watcher.h"
-#include "ui/comparison/Unit3.h"
+#include "ui/comparison/month/Unit3.h"
 #include "ui/comparison_loader.h"
 #include "ui_test_main.h"
 

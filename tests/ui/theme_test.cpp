@@ -15,11 +15,11 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "comparison/chart_probe.h"
+#include "comparison/chart/chart_probe.h"
 #include "comparison/linked_comparison.h"
 #include "drawn_contrast.h"
 #include "layout_checks.h"
-#include "ui/comparison/Unit3.h"
+#include "ui/comparison/month/Unit3.h"
 #include "ui/kit/korean_font.h"
 #include "ui_test_main.h"
 

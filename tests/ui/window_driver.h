@@ -18,7 +18,7 @@
 
 #include "../expected_texts.h"
 #include "calculator/select_plan.h"
-#include "engine/rate_plan.h"
+#include "engine/fee/rate_plan.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/kit/auto_size_label.h"

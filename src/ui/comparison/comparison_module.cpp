@@ -1,6 +1,6 @@
 // The comparison window's module: one function the program looks up when the
 // window is first asked for.
-#include "ui/comparison/Unit3.h"
+#include "ui/comparison/month/Unit3.h"
 
 extern "C" Q_DECL_EXPORT ui::ComparisonWindow* pdafee_make_comparison_window(
     ui::ComparisonHost& host) {

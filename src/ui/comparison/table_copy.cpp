@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QMimeData>
 
-#include "engine/comparison_copy.h"
-#include "engine/year_copy.h"
+#include "engine/comparison/comparison_copy.h"
+#include "engine/year/year_copy.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {

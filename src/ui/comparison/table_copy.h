@@ -1,8 +1,8 @@
 #pragma once
 // The comparison's and the year's tables on the clipboard, for a spreadsheet.
+#include "engine/comparison/plan_comparison.h"
 #include "engine/number/number_format.h"
-#include "engine/plan_comparison.h"
-#include "engine/year_comparison.h"
+#include "engine/year/year_comparison.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/vat.h"
+#include "engine/fee/vat.h"
 
 namespace ui {
 

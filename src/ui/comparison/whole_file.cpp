@@ -6,8 +6,8 @@
 #include <QSaveFile>
 #include <climits>
 
-#include "engine/filled_text.h"
-#include "engine/texts.h"
+#include "engine/words/filled_text.h"
+#include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/kit/utf8.h"
 

@@ -10,8 +10,8 @@
 #include <QTableView>
 
 #include "ui/Unit1.h"
-#include "ui/comparison/Unit3.h"
-#include "ui/comparison/plan_legend.h"
+#include "ui/comparison/chart/plan_legend.h"
+#include "ui/comparison/month/Unit3.h"
 #include "ui/comparison_loader.h"
 
 // Which main window a comparison window was made for.

@@ -1,0 +1,64 @@
+#include "engine/comparison/plan_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/words/texts.h"
+
+namespace engine {
+namespace {
+
+// Far beyond any usage a person types, and far enough below the double range
+// that 2,048 packets to the MB at any plausible packet price stay finite.
+constexpr double kFarthestSide = 1e300;
+// How far past the crossing the axis reaches, so that the change shows.
+constexpr double kPastCrossing = 1.25;
+
+// The cap rounds up to itself, give or take the last bit of the powers of ten.
+double RoundSide(double wanted) {
+  return std::min(RoundFigureAtLeast(std::min(wanted, kFarthestSide)), kFarthestSide);
+}
+
+}  // namespace
+
+AxisScale AmountAxis(double amount, const std::vector<Crossing>& crossings) {
+  double wanted = std::max(1.0, 2 * amount);
+  const auto above =
+      std::find_if(crossings.begin(), crossings.end(),
+                   [&](const Crossing& crossing) { return crossing.amount > amount; });
+  if (above != crossings.end()) wanted = std::max(wanted, kPastCrossing * above->amount);
+  const double start = amount < 0 ? -RoundSide(-2 * amount) : 0;
+  return AxisCovering(start, RoundSide(wanted));
+}
+
+std::vector<ChartPoint> TotalLineCorners(const TRatePlan& plan, const Usage& usage, double start,
+                                         double end) {
+  std::vector<double> corners{start};
+  const double kink = plan.freepacket / PacketsPerUnit(usage.unit);
+  if (kink > start && kink < end) corners.push_back(kink);
+  corners.push_back(end);
+
+  std::vector<ChartPoint> line;
+  for (double amount : corners) {
+    Usage atCorner = usage;
+    atCorner.amount = amount;
+    const Fee fee = FeeFor(plan, atCorner);
+    if (fee.overflow) return {};
+    line.push_back({amount, fee.total});
+  }
+  return line;
+}
+
+std::string_view AmountPattern(DataUnit unit) {
+  static constexpr std::array<std::string_view, 3> kPatterns{
+      kPacketAmountPattern, kKilobyteAmountPattern, kMegabyteAmountPattern};
+  return kPatterns[static_cast<std::size_t>(unit)];
+}
+
+std::string_view UnitWord(DataUnit unit) {
+  const std::string_view pattern = AmountPattern(unit);
+  return pattern.substr(pattern.rfind(' ') + 1);
+}
+
+}  // namespace engine

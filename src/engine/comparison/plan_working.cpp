@@ -1,0 +1,40 @@
+#include "engine/comparison/plan_working.h"
+
+#include "engine/fee/fee_detail.h"
+#include "engine/fee/fee_working.h"
+#include "engine/words/filled_text.h"
+#include "engine/words/texts.h"
+
+namespace engine {
+namespace {
+
+// The fee detail's figures with the names its captions give them; Label12
+// repeats the total.
+struct NamedFigure {
+  ValueLabel label;
+  std::string_view name;
+};
+constexpr NamedFigure kFigures[] = {
+    {ValueLabel::dbasiclabel, kBasicFigureName}, {ValueLabel::ddosulabel, kCallUnitsFigureName},
+    {ValueLabel::dvoicelabel, kVoiceFigureName}, {ValueLabel::dpacketlabel, kPacketsFigureName},
+    {ValueLabel::ddatalabel, kDataFigureName},   {ValueLabel::dtotallabel, kTotalFigureName},
+};
+
+}  // namespace
+
+std::string PlanWorking(const TRatePlan& plan, const Usage& usage, const Separators& separators,
+                        Vat vat) {
+  const Fee shown = Taxed(FeeFor(plan, usage), vat);
+  std::string text;
+  for (const NamedFigure& figure : kFigures) {
+    if (!text.empty()) text += "\n\n";
+    const std::string figureText =
+        FeeDetailText(figure.label, shown, separators).value_or(std::string(kOverflowedCell));
+    text += Filled(kWorkingHeading, {figure.name, figureText});
+    text += '\n';
+    text += FeeWorking(figure.label, plan, usage, separators, vat);
+  }
+  return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "ui/comparison/month/Unit3.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "engine/comparison/plan_working.h"
+#include "engine/words/texts.h"
+#include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/paper/estimate_page.h"
+#include "ui/comparison/scrolled_content.h"
+#include "ui/comparison/table_copy.h"
+#include "ui/kit/guard.h"
+#include "ui/kit/one_line_delegate.h"
+#include "ui/kit/table_height.h"
+#include "ui/kit/utf8.h"
+
+namespace ui {
+namespace {
+
+// Tab leaves the table; arrows move between plans and Enter chooses one. All
+// six rows show; the chart takes the room the window gains. In a narrow
+// window the plan names give way first: the figures and notes keep their
+// width (WideningColumns).
+QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
+  auto* table = new QTableView(parent);
+  table->setObjectName("Table");
+  table->setAccessibleName(FromUtf8(kTableName));
+  table->setModel(model);
+  table->setItemDelegate(new OneLineDelegate(table));
+  table->setTabKeyNavigation(false);
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setWordWrap(false);
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  MakeRowsOneLine(*table);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return table;
+}
+
+// Read-only text whose value a screen reader reads whole; a label given a
+// name no longer exposes its text.
+QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
+  auto* pane = new QPlainTextEdit(parent);
+  pane->setObjectName("Working");
+  pane->setReadOnly(true);
+  pane->setTabChangesFocus(true);
+  pane->setAccessibleName(FromUtf8(kWorkingPaneName));
+  // A few lines at a time, scrolled: the chart below needs the height more.
+  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 3 + 2 * pane->frameWidth() + 8);
+  pane->setMaximumHeight(pane->fontMetrics().lineSpacing() * 7);
+  return pane;
+}
+
+QLabel* MakeSentence(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* name) {
+  auto* button = new QPushButton(FromUtf8(caption), parent);
+  button->setObjectName(name);
+  return button;
+}
+
+}  // namespace
+
+TForm3::TForm3(ComparisonHost& host)
+    : TForm(Spec()),
+      host_(host),
+      model_(new ComparisonModel(this)),
+      Table(MakeTable(this, model_)),
+      figureColumns_(*Table, 1),
+      printing_(*this) {
+  BuildControls();
+  Summary = MakeSentence(this, "Summary");
+  VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
+  VatBox->setObjectName("VatBox");
+  VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
+  VatNote->setObjectName("VatNote");
+  CopyStatus = new QLabel(this);
+  CopyStatus->setObjectName("CopyStatus");
+  CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
+  PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
+  SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
+  YearButton = MakeButton(this, kYearButtonCaption, "YearButton");
+  Working = MakeWorkingPane(this);
+  Chart = new ComparisonChart(this, *model_);
+  Ranges = MakeSentence(this, "Ranges");
+  Ranges->setAccessibleName(FromUtf8(kCheapestRangesName));
+  Headroom = MakeSentence(this, "Headroom");
+  FitAllButton = MakeButton(this, kFitAllCaption, "FitAllButton");
+  BuildLayout();
+  ConnectHandlers();
+}
+
+// Top to bottom as it reads. The controls were made in this order, which is
+// the order Tab visits them: the table; the VAT choice, the copy, printing
+// and the year in one row under it; the working; the chart with its legend;
+// 전체 보기 beside the ranges.
+void TForm3::BuildLayout() {
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(VatBox);
+  actions->addWidget(VatNote);
+  actions->addStretch();
+  actions->addWidget(CopyStatus);
+  actions->addWidget(CopyButton);
+  actions->addWidget(PrintButton);
+  actions->addWidget(SavePdfButton);
+  actions->addWidget(YearButton);
+  auto* sentences = new QVBoxLayout;
+  sentences->addWidget(Ranges);
+  sentences->addWidget(Headroom);
+  auto* rangesRow = new QHBoxLayout;
+  rangesRow->addLayout(sentences, 1);
+  rangesRow->addWidget(FitAllButton, 0, Qt::AlignTop);
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
+  layout->addWidget(Table);
+  layout->addLayout(actions);
+  layout->addWidget(Summary);
+  layout->addWidget(Working);
+  layout->addWidget(Chart, 1);
+  layout->addLayout(rangesRow);
+  ShowScrolled(*this, content);
+}
+
+void TForm3::ConnectHandlers() {
+  connect(model_, &QAbstractItemModel::modelReset, this, Guarded([this] {
+            FitHeightToRows(*Table);
+            ShowSentences();
+          }));
+  connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowSentences(); }));
+  connect(Table, &QTableView::activated, this, [this](const QModelIndex& index) {
+    Guard([this, row = index.row()] { TableActivated(row); });
+  });
+  connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            Guard([this, row = current.row()] { TableCurrentRowChanged(row); });
+          });
+  connect(VatBox, &QCheckBox::toggled, this,
+          [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
+  vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
+  connect(YearButton, &QPushButton::clicked, this, Guarded([this] { OpenYear(); }));
+  connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyTable(); }));
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+          Guarded([this] { CopyTable(); }));
+  connect(FitAllButton, &QPushButton::clicked, this, Guarded([this] { Chart->FitAll(); }));
+  connect(PrintButton, &QPushButton::clicked, this,
+          Guarded([this] { printing_.Print(Estimate()); }));
+  connect(SavePdfButton, &QPushButton::clicked, this,
+          Guarded([this] { printing_.SavePdfAs(Estimate()); }));
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          Guarded([this] { printing_.Preview(Estimate()); }));
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+          Guarded([this] { hide(); }));
+}
+
+void TForm3::Open() {
+  Table->setCurrentIndex(model_->index(model_->OpeningRow(), 0));
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm3::Follow(const engine::EntriesRead& input) {
+  model_->Follow(input);
+  if (year_) year_->FollowChosen(input.chosen);
+}
+
+bool TForm3::MayQuit() { return !year_ || year_->MayQuit(); }
+
+void TForm3::OpenYear() {
+  if (!year_) year_ = std::make_unique<TForm4>(vat_, model_->Input());
+  year_->Open();
+}
+
+// The sentences the comparison makes, and what the copy said no longer holds.
+void TForm3::ShowSentences() {
+  const engine::PlanComparison& comparison = model_->Comparison();
+  Summary->setText(FromUtf8(comparison.problem.empty() ? comparison.summary : comparison.problem));
+  // A label given a name shows a screen reader only the name: the text goes in its description.
+  Ranges->setText(FromUtf8(comparison.cheapestRanges));
+  Ranges->setAccessibleDescription(Ranges->text());
+  Headroom->setText(FromUtf8(comparison.headroom));
+  Headroom->setVisible(!comparison.headroom.empty());
+  Working->setAccessibleDescription(Headroom->text());
+  ShowWorking(Table->currentIndex().row());
+  // A copy made before holds other figures. Clearing an empty label would
+  // still lay the whole window out again.
+  if (!CopyStatus->text().isEmpty()) CopyStatus->clear();
+}
+
+void TForm3::ShowWorking(int row) {
+  const engine::PlanComparison& comparison = model_->Comparison();
+  QString working;
+  if (!comparison.problem.empty()) {
+    working = FromUtf8(comparison.problem);
+  } else if (row >= 0 && row < model_->rowCount()) {
+    working = FromUtf8(
+        engine::PlanWorking(engine::PlanTable[static_cast<std::size_t>(model_->ListRow(row))].rates,
+                            comparison.usage, model_->Separators(), comparison.vat));
+  }
+  // Laying the pane out again is a good part of a keystroke; often its text stays.
+  if (working != Working->toPlainText()) Working->setPlainText(working);
+}
+
+void TForm3::PreviewEstimate(const engine::EntriesRead& input) {
+  model_->Follow(input);
+  printing_.Preview(Estimate());
+}
+
+bool TForm3::SaveEstimatePdf(const QString& path) { return printing_.SavePdf(Estimate(), path); }
+
+PrintablePage TForm3::Estimate() const {
+  return EstimatePage({model_->Input(), model_->Comparison()});
+}
+
+// A double-click or Enter on a row chooses that plan in the main window.
+void TForm3::TableActivated(int row) {
+  if (row >= 0 && row < model_->rowCount()) host_.ChoosePlan(model_->ListRow(row));
+}
+
+// The working follows the row in hand, by mouse or by arrow keys.
+void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
+
+void TForm3::VatBoxClick(bool checked) {
+  vat_.Set(checked ? engine::Vat::Included : engine::Vat::Excluded);
+}
+
+// The choice made here or in another of the module's windows.
+void TForm3::FollowVat(engine::Vat vat) {
+  const bool included = vat == engine::Vat::Included;
+  VatBox->setChecked(included);
+  VatNote->setVisible(!included);  // said once while the figures exclude it
+  model_->SetVat(vat);
+}
+
+// Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.
+void TForm3::CopyTable() {
+  CopyComparison(model_->Comparison(), model_->Separators());
+  Announce(FromUtf8(kCopiedNote));
+}
+
+// Shows `text` in the status label and tells a screen reader, which reads
+// the label's text as its name.
+void TForm3::Announce(const QString& text) {
+  CopyStatus->setText(text);
+  QAccessibleEvent changed(CopyStatus, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+}  // namespace ui

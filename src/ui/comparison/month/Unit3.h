@@ -1,0 +1,84 @@
+#pragma once
+// The plan comparison window: the six plans side by side for the usage typed
+// in the main window, the cheapest named, a chart of each plan's total
+// against the data amount, and the working of the row in hand. It follows the
+// main window's entries while it shows, and choosing a row makes that plan
+// current there. Its figures include VAT when the user asks. The year's
+// window opens from it.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <memory>
+
+#include "ui/comparison/month/comparison_chart.h"
+#include "ui/comparison/month/comparison_model.h"
+#include "ui/comparison/paper/page_printing.h"
+#include "ui/comparison/vat_choice.h"
+#include "ui/comparison/year/Unit4.h"
+#include "ui/comparison_host.h"
+#include "ui/kit/form.h"
+#include "ui/kit/widening_columns.h"
+
+namespace ui {
+
+class TForm3 : public TForm, public ComparisonWindow {
+ public:
+  explicit TForm3(ComparisonHost& host);
+
+  static const FormSpec& Spec();
+
+  // ComparisonWindow
+  void Open() override;
+  void Follow(const engine::EntriesRead& input) override;
+  QWidget& Window() override { return *this; }
+  void PreviewEstimate(const engine::EntriesRead& input) override;
+  bool MayQuit() override;
+
+  // The comparison the window shows; the VAT choice lasts for the run.
+  const ComparisonModel& Model() const { return *model_; }
+
+  // Handlers.
+  void TableActivated(int row);
+  void TableCurrentRowChanged(int row);
+  void VatBoxClick(bool checked);
+  void CopyTable();
+  // 1년 비교…: the year's window, made the first time from what the main window holds.
+  void OpenYear();
+  // PDF로 저장… once the file dialog has given the path.
+  bool SaveEstimatePdf(const QString& path);
+
+ private:
+  void BuildLayout();
+  void ConnectHandlers();
+  void FollowVat(engine::Vat vat);
+  void ShowSentences();
+  void ShowWorking(int row);
+  void Announce(const QString& text);
+  // The estimate of what the window shows.
+  PrintablePage Estimate() const;
+
+  ComparisonHost& host_;
+  ComparisonModel* model_;
+  QTableView* Table;
+  WideningColumns figureColumns_;  // all but the plan's name, which gives way first
+  QLabel* Summary;
+  QCheckBox* VatBox;
+  QLabel* VatNote;
+  QLabel* CopyStatus;
+  QPushButton* CopyButton;
+  QPlainTextEdit* Working;
+  ComparisonChart* Chart;
+  QLabel* Ranges;    // the cheapest plan over each range of the amount
+  QLabel* Headroom;  // how far the amount typed is from the nearest switch
+  QPushButton* FitAllButton;
+  QPushButton* PrintButton;
+  QPushButton* SavePdfButton;
+  QPushButton* YearButton;
+  PagePrinting printing_;
+  VatChoice vat_;                 // the year's window shares it
+  std::unique_ptr<TForm4> year_;  // made the first time it is asked for
+};
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+// The plan comparison as a table model: the one source of the comparison
+// window's table, chart, sentences, copy and paper. It works the comparison
+// out once for each change of what the main window holds or of the VAT
+// choice, and tells every view.
+#include <QAbstractTableModel>
+
+#include "engine/comparison/plan_comparison.h"
+#include "engine/fee/usage_reading.h"
+
+namespace ui {
+
+class ComparisonModel : public QAbstractTableModel {
+ public:
+  explicit ComparisonModel(QObject* parent);
+
+  // What the main window holds now; the comparison is worked out again.
+  void Follow(const engine::EntriesRead& input);
+  // Whether every money figure includes VAT; the comparison is worked out again.
+  void SetVat(engine::Vat vat);
+
+  const engine::EntriesRead& Input() const { return input_; }
+  const engine::PlanComparison& Comparison() const { return comparison_; }
+  const engine::Separators& Separators() const { return input_.separators; }
+  // The plan list's row of the plan in table row `row`.
+  int ListRow(int row) const;
+  // The chosen plan's row, else the first cheapest one's, else 0.
+  int OpeningRow() const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  void WorkOut();
+
+  engine::EntriesRead input_;
+  engine::PlanComparison comparison_;
+  // The same with VAT while the figures shown exclude it: the widths they need.
+  engine::PlanComparison withVat_;
+};
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+#include "ui/comparison/paper/year_page.h"
+
+#include <QDate>
+
+#include "engine/comparison/plan_chart.h"
+#include "engine/words/filled_text.h"
+#include "engine/words/texts.h"
+#include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/year/year_plot.h"
+#include "ui/kit/utf8.h"
+
+namespace ui {
+namespace {
+
+// Every month as typed, so that a cell that stops the figures shows too.
+QString MonthsSection(const YearEntries& entries) {
+  QStringList headers;
+  for (std::string_view header : kMonthColumns) headers << FromUtf8(header);
+  headers[2] = FromUtf8(
+      engine::Filled(kUnitInHeader, {kMonthColumns[2], engine::UnitWord(entries.input.unit)}));
+  QString table = PageTableHead(headers);
+  for (int month = 0; month < engine::kMonthsInYear; ++month) {
+    const engine::MonthCells& cells = entries.input.cells[static_cast<std::size_t>(month)];
+    table += QStringLiteral("<tr>") + PageCell(PageHtml(engine::MonthName(month))) +
+             PageCell(PageHtml(cells[0]), "text-align:right") +
+             PageCell(PageHtml(cells[1]), "text-align:right") +
+             PageCell(PageHtml(engine::CheapestIn(entries.year, month))) + QStringLiteral("</tr>");
+  }
+  return PageHeading(kMonthsTableName) + table + QStringLiteral("</table>");
+}
+
+// The six plans as the window's table shows them, the lowest sum in bold;
+// then the sentence, or what stops the figures.
+QString PlansSection(const engine::YearComparison& year) {
+  QString html = PageHeading(kYearTableName);
+  if (!year.problem.empty()) return html + PageParagraph(PageHtml(year.problem));
+  QStringList headers;
+  for (std::string_view header : engine::kYearColumns) headers << FromUtf8(header);
+  QString table = PageTableHead(headers);
+  for (const engine::YearPlan& plan : year.plans) {
+    const char* weight = plan.lowest ? "font-weight:bold" : "";
+    table += QStringLiteral("<tr>") + PageCell(PageHtml(plan.cells.front()), weight);
+    for (std::size_t column = 1; column + 1 < plan.cells.size(); ++column) {
+      table += PageCell(PageHtml(plan.cells[column]),
+                        plan.lowest ? "text-align:right; font-weight:bold" : "text-align:right");
+    }
+    table += PageCell(PageHtml(plan.cells.back()), weight) + QStringLiteral("</tr>");
+  }
+  html += table + QStringLiteral("</table>") + PageParagraph(PageHtml(year.summary));
+  if (!year.months.empty()) html += PageHeading(kYearChartHeading);
+  return html;
+}
+
+}  // namespace
+
+bool DrawYear(QPagedPaintDevice& device, const YearEntries& entries) {
+  const engine::YearComparison& year = entries.year;
+  PageContent content{
+      .text = PageTitle(engine::kYearWindowTitle) + MonthsSection(entries) + PlansSection(year),
+      .chart = {},
+      .legend = {},
+      .vat = year.vat};
+  if (!year.months.empty()) {
+    content.chart = [&](QPainter& painter, const QRectF& target) {
+      DrawPlot<YearPlot>(painter, target, year, entries.input.separators);
+    };
+    for (const engine::YearPlan& plan : year.plans) content.legend.push_back(plan.name);
+  }
+  return DrawPage(device, content);
+}
+
+PrintablePage YearPage(const YearEntries& entries) {
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  return {FromUtf8(engine::kYearWindowTitle), FromUtf8(engine::Filled(kYearPdfFileName, {today})),
+          [entries](QPagedPaintDevice& device) { return DrawYear(device, entries); }};
+}
+
+}  // namespace ui

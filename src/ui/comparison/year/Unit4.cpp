@@ -1,0 +1,373 @@
+#include "ui/comparison/year/Unit4.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+#include "engine/comparison/plan_chart.h"
+#include "engine/words/filled_text.h"
+#include "engine/words/texts.h"
+#include "engine/year/year_csv.h"
+#include "engine/year/year_start.h"
+#include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/paper/year_page.h"
+#include "ui/comparison/scrolled_content.h"
+#include "ui/comparison/table_copy.h"
+#include "ui/comparison/whole_file.h"
+#include "ui/kit/guard.h"
+#include "ui/kit/korean_font.h"
+#include "ui/kit/message_box.h"
+#include "ui/kit/table_height.h"
+#include "ui/kit/utf8.h"
+
+namespace ui {
+namespace {
+
+constexpr engine::DataUnit kUnits[] = {engine::DataUnit::Packets, engine::DataUnit::Kilobytes,
+                                       engine::DataUnit::Megabytes};
+
+int UnitRow(engine::DataUnit unit) {
+  return static_cast<int>(std::find(std::begin(kUnits), std::end(kUnits), unit) -
+                          std::begin(kUnits));
+}
+
+QComboBox* MakeUnitBox(QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName("UnitBox");
+  for (engine::DataUnit unit : kUnits) box->addItem(FromUtf8(engine::UnitWord(unit)));
+  return box;
+}
+
+// All twelve months show; the month and its cheapest plans take the width
+// they need, the two cells share the rest.
+MonthsView* MakeMonthsTable(QWidget* parent, YearModel* model) {
+  auto* table = new MonthsView(parent);
+  table->setObjectName("Months");
+  table->setAccessibleName(FromUtf8(kMonthsTableName));
+  table->setModel(model);
+  QHeaderView* header = table->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Stretch);
+  header->setSectionResizeMode(YearModel::Cheapest, QHeaderView::ResizeToContents);
+  // The months' names never change: measured once.
+  header->setSectionResizeMode(YearModel::Month, QHeaderView::Fixed);
+  table->resizeColumnToContents(YearModel::Month);
+  MakeRowsOneLine(*table);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  FitHeightToRows(*table);
+  return table;
+}
+
+// Read only, a row at a time, as the comparison's table; Tab leaves it.
+QTableView* MakePlansTable(QWidget* parent, YearPlansModel* model) {
+  auto* table = new QTableView(parent);
+  table->setObjectName("Plans");
+  table->setAccessibleName(FromUtf8(kYearTableName));
+  table->setModel(model);
+  table->setTabKeyNavigation(false);
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setWordWrap(false);
+  QHeaderView* header = table->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  MakeRowsOneLine(*table);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  FitHeightToRows(*table);
+  return table;
+}
+
+QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* name) {
+  auto* button = new QPushButton(FromUtf8(caption), parent);
+  button->setObjectName(name);
+  return button;
+}
+
+QString Filled(std::string_view pattern, const QString& first, const QString& second) {
+  return FromUtf8(engine::Filled(pattern, {first.toStdString(), second.toStdString()}));
+}
+
+}  // namespace
+
+TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
+    : TForm(Spec()),
+      vat_(vat),
+      model_(new YearModel(this, entries.separators)),
+      plansModel_(new YearPlansModel(this, *model_)),
+      printing_(*this) {
+  BuildControls();
+  UnitLabel = new QLabel(FromUtf8(kUnitCaption), this);
+  UnitBox = MakeUnitBox(this);
+  UnitLabel->setBuddy(UnitBox);
+  OpenButton = MakeButton(this, kOpenCsvCaption, "OpenButton");
+  SaveButton = MakeButton(this, kSaveCsvCaption, "SaveButton");
+  Months = MakeMonthsTable(this, model_);
+  Status = new QLabel(this);
+  Status->setObjectName("Status");
+  Status->setWordWrap(true);
+  VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
+  VatBox->setObjectName("VatBox");
+  VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
+  VatNote->setObjectName("VatNote");
+  CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
+  PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
+  SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
+  Plans = MakePlansTable(this, plansModel_);
+  Sentence = new QLabel(this);
+  Sentence->setObjectName("Sentence");
+  Sentence->setTextFormat(Qt::PlainText);
+  Sentence->setWordWrap(true);
+  Sentence->setAccessibleName(FromUtf8(kYearSentenceName));
+  Chart = new YearChart(this, *model_);
+  BuildLayout();
+  ConnectHandlers();
+  FollowVat(vat_.Value());
+  StartFrom(entries);
+}
+
+// Top to bottom as it reads, in the order Tab visits: the unit and the file;
+// the months; the VAT choice, the copy and printing; the answer; the chart's
+// legend.
+void TForm4::BuildLayout() {
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(UnitLabel);
+  fileRow->addWidget(UnitBox);
+  fileRow->addStretch();
+  fileRow->addWidget(OpenButton);
+  fileRow->addWidget(SaveButton);
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(VatBox);
+  actions->addWidget(VatNote);
+  actions->addStretch();
+  actions->addWidget(CopyButton);
+  actions->addWidget(PrintButton);
+  actions->addWidget(SavePdfButton);
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
+  layout->addLayout(fileRow);
+  layout->addWidget(Months);
+  layout->addWidget(Status);
+  layout->addLayout(actions);
+  layout->addWidget(Plans);
+  layout->addWidget(Sentence);
+  layout->addWidget(Chart, 1);
+  ShowScrolled(*this, content);
+}
+
+void TForm4::ConnectHandlers() {
+  connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowAnswer(); }));
+  connect(UnitBox, &QComboBox::activated, this,
+          [this](int index) { Guard([this, index] { UnitBoxChange(index); }); });
+  connect(VatBox, &QCheckBox::toggled, this,
+          [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
+  vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
+  // In the months only: an open cell takes a paste as any text field does.
+  auto* paste = new QShortcut(QKeySequence::Paste, Months);
+  paste->setContext(Qt::WidgetShortcut);
+  connect(paste, &QShortcut::activated, this, Guarded([this] { PasteBlock(); }));
+  connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyYear(); }));
+  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+          Guarded([this] { CopyYear(); }));
+  connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { printing_.Print(Page()); }));
+  connect(SavePdfButton, &QPushButton::clicked, this,
+          Guarded([this] { printing_.SavePdfAs(Page()); }));
+  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+          Guarded([this] { printing_.Preview(Page()); }));
+  connect(OpenButton, &QPushButton::clicked, this, Guarded([this] { OpenCsv(); }));
+  connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsvAs(); }));
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+          Guarded([this] { hide(); }));
+}
+
+void TForm4::Open() {
+  if (!Months->currentIndex().isValid()) {
+    Months->setCurrentIndex(model_->index(0, YearModel::Talk));
+    Months->setFocus();
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm4::StartFrom(const engine::EntriesRead& entries) {
+  model_->SetChosen(entries.chosen);
+  model_->Load(engine::SameEveryMonth(entries.usage, entries.separators));
+  file_.clear();
+  ShowTitle();
+}
+
+void TForm4::FollowChosen(const engine::TRatePlan& chosen) { model_->SetChosen(chosen); }
+
+// Shown over the year, so that the user sees what would be lost.
+bool TForm4::MayQuit() {
+  if (!model_->Edited()) return true;
+  Open();
+  QMessageBox box(QMessageBox::Question, FromUtf8(engine::kYearWindowTitle),
+                  FromUtf8(kSaveYearQuestion), QMessageBox::NoButton, this);
+  box.setFont(KoreanFont());  // a window of its own: it does not take its owner's
+  QPushButton* save = box.addButton(FromUtf8(kSaveAnswer), QMessageBox::AcceptRole);
+  QPushButton* dontSave = box.addButton(FromUtf8(kDontSaveAnswer), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(FromUtf8(kCancelAnswer), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return Save();
+  return box.clickedButton() == dontSave;  // 취소, or a box closed without an answer
+}
+
+void TForm4::UnitBoxChange(int index) {
+  if (index >= 0 && index < static_cast<int>(std::size(kUnits))) {
+    model_->SetUnit(kUnits[static_cast<std::size_t>(index)]);
+  }
+}
+
+void TForm4::VatBoxClick(bool checked) {
+  vat_.Set(checked ? engine::Vat::Included : engine::Vat::Excluded);
+}
+
+void TForm4::FollowVat(engine::Vat vat) {
+  const bool included = vat == engine::Vat::Included;
+  VatBox->setChecked(included);
+  VatNote->setVisible(!included);  // said once while the figures exclude it
+  model_->SetVat(vat);
+}
+
+// Ctrl+V in the months: a block that does not fit changes nothing and says why.
+void TForm4::PasteBlock() {
+  const std::string problem =
+      model_->Paste(QApplication::clipboard()->text().toStdString(), Months->currentIndex());
+  if (!problem.empty()) Announce(FromUtf8(problem));
+}
+
+void TForm4::CopyYear() {
+  ui::CopyYear(model_->Comparison(), model_->Separators());
+  Announce(FromUtf8(kCopiedNote));
+}
+
+void TForm4::OpenCsv() {
+  const QString path = AskForPath(false);
+  if (!path.isEmpty()) OpenCsvFile(path);
+}
+
+void TForm4::SaveCsvAs() {
+  const QString path = AskForPath(true);
+  if (!path.isEmpty()) SaveCsvFile(path);
+}
+
+// A file refused leaves the months exactly as they were.
+bool TForm4::OpenCsvFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Complain(kCsvOpenFailed, path, file.errorString());
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  const engine::CsvReading reading = engine::ReadYearCsv(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+      model_->Separators());
+  if (!reading.year) {
+    Complain(kCsvOpenFailed, path, FromUtf8(reading.problem));
+    return false;
+  }
+  model_->Load(*reading.year);
+  file_ = path;
+  ShowTitle();
+  return true;
+}
+
+bool TForm4::SaveCsvFile(const QString& path) {
+  const engine::YearInput& input = model_->Input();
+  const engine::CsvWriting writing =
+      engine::WriteYearCsv(input.cells, input.unit, model_->Separators());
+  if (!writing.problem.empty()) {
+    Complain(kCsvSaveFailed, path, FromUtf8(writing.problem));
+    return false;
+  }
+  const auto write = [&writing](QIODevice& file) {
+    return file.write(writing.text.data(), qint64(writing.text.size())) ==
+           qint64(writing.text.size());
+  };
+  if (const auto failure = WriteWholeFile(path, write)) {
+    Complain(kCsvSaveFailed, path, *failure);
+    return false;
+  }
+  file_ = path;
+  model_->MarkSaved();
+  ShowTitle();
+  return true;
+}
+
+bool TForm4::SaveYearPdf(const QString& path) { return printing_.SavePdf(Page(), path); }
+
+PrintablePage TForm4::Page() const { return YearPage({model_->Input(), model_->Comparison()}); }
+
+bool TForm4::Save() {
+  const QString path = file_.isEmpty() ? AskForPath(true) : file_;
+  return !path.isEmpty() && SaveCsvFile(path);
+}
+
+// Qt's file dialog, modal: the quit question waits for its answer.
+QString TForm4::AskForPath(bool saving) {
+  const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  const QString start = !file_.isEmpty() ? file_
+                        : saving         ? documents.filePath(FromUtf8(kYearFileName))
+                                         : documents.path();
+  QFileDialog dialog(this, FromUtf8(saving ? kSaveCsvTitle : kOpenCsvTitle), start,
+                     FromUtf8(kCsvFilter));
+  dialog.setFont(KoreanFont());
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(FromUtf8(kCsvSuffix));  // for a name typed without it
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  activateWindow();  // back from the dialog, whatever the window manager does
+  return chosen ? dialog.selectedFiles().value(0) : QString();
+}
+
+void TForm4::Complain(std::string_view pattern, const QString& path, const QString& why) {
+  ShowModalBox(QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
+               Filled(pattern, QDir::toNativeSeparators(path), why));
+}
+
+// The sentence, and the unit the months are in; a note about an earlier
+// copy or paste no longer holds.
+void TForm4::ShowAnswer() {
+  const engine::YearComparison& year = model_->Comparison();
+  Sentence->setText(FromUtf8(year.problem.empty() ? year.summary : year.problem));
+  // A label given a name shows a screen reader only the name: the text goes in its description.
+  Sentence->setAccessibleDescription(Sentence->text());
+  UnitBox->setCurrentIndex(UnitRow(model_->Input().unit));
+  Status->clear();
+}
+
+void TForm4::ShowTitle() {
+  const QString title = FromUtf8(engine::kYearWindowTitle);
+  setWindowTitle(file_.isEmpty() ? title
+                                 : Filled(kTitleWithFile, title, QFileInfo(file_).fileName()));
+}
+
+// Shows `text` in the status label and tells a screen reader, which reads
+// the label's text as its name.
+void TForm4::Announce(const QString& text) {
+  Status->setText(text);
+  QAccessibleEvent changed(Status, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+}  // namespace ui

@@ -1,0 +1,137 @@
+#include "ui/comparison/year/year_plot.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "engine/comparison/axis_scale.h"
+#include "engine/words/texts.h"
+#include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/month/comparison_plot.h"
+#include "ui/kit/utf8.h"
+
+namespace ui {
+namespace {
+
+constexpr qreal kCheapestPointSize = 9;
+constexpr int kEdgeRoom = 6;
+
+// January stands at 1: half a month of room either side of the year.
+double MonthAt(int month) { return month + 1; }
+
+QCategoryAxis* NewAxis(const QString& title) {
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setTitleText(title);
+  return axis;
+}
+
+// Round totals from zero, as the comparison's, past every plan's months:
+// the lines' heights compare as the totals do.
+engine::AxisScale TotalsAxis(const engine::YearComparison& year) {
+  double highest = 0;
+  for (const engine::YearPlan& plan : year.plans) {
+    for (double total : plan.totals) highest = std::max(highest, total);
+  }
+  return engine::AxisCovering(0, highest);
+}
+
+}  // namespace
+
+YearPlot::YearPlot(QChart& chart) : chart_(chart), grid_(new PlotGrid(chart)) { grid_->hide(); }
+
+void YearPlot::Show(const engine::YearComparison& year, const engine::Separators& separators) {
+  if (year.months.empty()) {
+    ShowMessage(FromUtf8(year.problem.empty() ? year.summary : year.problem));
+    return;
+  }
+  if (!HasFigures()) MakeAxesAndLines(year);
+  // Attaching series sets the axes' ranges: they are set once all are made.
+  months_->setRange(MonthAt(0) - 0.5, MonthAt(engine::kMonthsInYear - 1) + 0.5);
+  // Laying the axis out again is costly, and most changes keep it.
+  const engine::AxisScale totals = TotalsAxis(year);
+  if (totals.start != totalsShown_.start || totals.end != totalsShown_.end) {
+    totalsShown_ = totals;
+    totals_->setRange(totals.start, totals.end);
+    QList<double> months;
+    for (int month = 0; month < engine::kMonthsInYear; ++month) months.append(MonthAt(month));
+    grid_->Show(months, {months_->min(), months_->max()},
+                ShowTicks(*totals_, engine::kWonPattern, separators), {totals.start, totals.end});
+  }
+  QList<QPointF> cheapest;
+  for (std::size_t position = 0; position < planLines_.size(); ++position) {
+    const engine::YearPlan& plan = year.plans[position];
+    QList<QPointF> points;
+    for (std::size_t i = 0; i < year.months.size(); ++i) {
+      const QPointF point(MonthAt(year.months[i].month), plan.totals[i]);
+      points.append(point);
+      const std::vector<std::size_t>& lowest = year.months[i].cheapest;
+      if (std::find(lowest.begin(), lowest.end(), position) != lowest.end()) cheapest << point;
+    }
+    planLines_[position]->replace(points);
+  }
+  cheapest_->replace(cheapest);
+}
+
+void YearPlot::ApplyLook(const ChartLook& look, const QFont& font) {
+  ApplyToPlansChart(chart_, *grid_, planLines_, look, font);
+  if (cheapest_ != nullptr) {
+    cheapest_->setColor(look.background);
+    cheapest_->setBorderColor(look.mark);
+    cheapest_->setPen(QPen(look.mark, 2));
+  }
+  // The top total stands centred on its tick: room for half of it above the plot.
+  const QFontMetrics metrics(font);
+  chart_.setMargins(QMargins(kEdgeRoom, metrics.height() / 2 + kEdgeRoom, kEdgeRoom, kEdgeRoom));
+  look_ = look;
+  font_ = font;
+}
+
+void YearPlot::ShowMessage(const QString& message) {
+  grid_->hide();
+  chart_.removeAllSeries();
+  for (QAbstractAxis* axis : chart_.axes()) {
+    chart_.removeAxis(axis);
+    delete axis;
+  }
+  months_ = totals_ = nullptr;
+  totalsShown_ = {};
+  planLines_.clear();
+  cheapest_ = nullptr;
+  chart_.setTitle(message.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+}
+
+// Every month is labelled, filled or not, so that a gap shows as one.
+void YearPlot::MakeAxesAndLines(const engine::YearComparison& year) {
+  chart_.setTitle({});
+  months_ = NewAxis(FromUtf8(kMonthAxisTitle));
+  months_->setStartValue(MonthAt(0) - 0.5);
+  for (int month = 0; month < engine::kMonthsInYear; ++month) {
+    months_->append(FromUtf8(engine::MonthName(month)), MonthAt(month));
+  }
+  totals_ = NewAxis(FromUtf8(kTotalAxisTitle));
+  chart_.addAxis(months_, Qt::AlignBottom);
+  chart_.addAxis(totals_, Qt::AlignLeft);
+  grid_->show();
+  for (QCategoryAxis* axis : {months_, totals_}) {
+    axis->setGridLineVisible(false);  // PlotGrid draws the grid and the axes' lines
+    axis->setLineVisible(false);
+  }
+  for (const engine::YearPlan& plan : year.plans) {
+    auto* line = new QLineSeries;
+    line->setName(FromUtf8(plan.name));
+    AddSeries(line);
+    planLines_.push_back(line);
+  }
+  cheapest_ = new QScatterSeries;  // drawn over the lines, but not a plan: it has no name
+  cheapest_->setMarkerSize(kCheapestPointSize);
+  AddSeries(cheapest_);
+  ApplyLook(look_, font_);
+}
+
+void YearPlot::AddSeries(QAbstractSeries* series) {
+  chart_.addSeries(series);
+  series->attachAxis(months_);
+  series->attachAxis(totals_);
+}
+
+}  // namespace ui

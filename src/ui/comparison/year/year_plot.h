@@ -1,0 +1,53 @@
+#pragma once
+// The year's chart, built from the year's comparison on a QChart: each
+// plan's total (won) in each month filled, one line per plan, the cheapest
+// plan(s) of each month marked with a point, over the months of the year
+// and round totals in the user's separators. The window and the page both
+// draw it, each with its own look and size.
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <vector>
+
+#include "engine/comparison/axis_scale.h"
+#include "engine/year/year_comparison.h"
+#include "ui/comparison/chart/chart_look.h"
+#include "ui/comparison/chart/plot_grid.h"
+
+namespace ui {
+
+class YearPlot {
+ public:
+  explicit YearPlot(QChart& chart);
+
+  // Draws `year`'s months; without one (no month filled, or a problem) its
+  // summary or problem in their place. The axes and lines are made once and
+  // then given new figures.
+  void Show(const engine::YearComparison& year, const engine::Separators& separators);
+  // The look's colours and the font on every part.
+  void ApplyLook(const ChartLook& look, const QFont& font);
+
+  const std::vector<QLineSeries*>& PlanLines() const { return planLines_; }
+  QScatterSeries* CheapestPoints() const { return cheapest_; }
+  // Whether it shows figures, not a message.
+  bool HasFigures() const { return months_ != nullptr; }
+
+ private:
+  void ShowMessage(const QString& message);
+  void MakeAxesAndLines(const engine::YearComparison& year);
+  void AddSeries(QAbstractSeries* series);
+
+  QChart& chart_;
+  PlotGrid* grid_;  // owned by the chart
+  QCategoryAxis* months_ = nullptr;
+  QCategoryAxis* totals_ = nullptr;
+  engine::AxisScale totalsShown_;  // the range and ticks last given to totals_
+  std::vector<QLineSeries*> planLines_;
+  QScatterSeries* cheapest_ = nullptr;
+  // The look last applied, for parts made afterwards.
+  ChartLook look_;
+  QFont font_;
+};
+
+}  // namespace ui

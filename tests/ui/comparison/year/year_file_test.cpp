@@ -1,0 +1,284 @@
+// The year in the user's own CSV file, through Qt's file dialog: saved and
+// opened back (a name typed without ".csv" gets it), each line into its
+// month, a file that does not read refused with its line while the months
+// stay as they were, a save that fails saying why and leaving the old file;
+// and quitting with months not saved asks first.
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "comparison/year/year_driver.h"
+#include "file_size_limit.h"
+#include "ui_test_main.h"
+
+using ui::Form1;
+
+namespace {
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QString ErrorBox(const QString& text) { return Describe(QMessageBox::Warning, Utf8("오류"), text); }
+
+// The question asked on quitting, as the watcher describes it.
+QString QuitQuestion() {
+  return Describe(QMessageBox::Question, Utf8("1년 요금 비교"),
+                  Utf8("1년 사용량을 바꾼 뒤 저장하지 않았습니다.\n저장할까요?"));
+}
+
+void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// The year changed as a person would: a month "typed" or "pasted", the
+// "unit"; or only the "VAT" choice or the "plan" in force, which are no
+// months; "" for nothing.
+void Change(const QString& how) {
+  if (how == u"typed") RetypeCell(0, YearModel::Talk, QStringLiteral("41"));
+  if (how == u"pasted") PasteIntoMonths(QStringLiteral("41\n"), 0, YearModel::Talk);
+  if (how == u"unit") ChooseUnit("MB");
+  if (how == u"VAT") Click(YearVatBox());
+  if (how == u"plan") ChoosePlanByKeys(6);
+}
+
+// Example 1 in the year's window, in MB.
+void PasteTheFirstExample() {
+  ChooseUnit("MB");
+  PasteIntoMonths(Block(kFirstTalk, kFirstData), 0, YearModel::Talk);
+}
+
+}  // namespace
+
+class YearFileTest : public MainWindowTest {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    LinkTheComparisonWindowIn();
+    QVERIFY(ShowMainWindow());
+    QVERIFY(folder_.isValid());
+  }
+
+  // Each function starts from the year as it first opens, with no file.
+  void init() {
+    MainWindowTest::init();
+    ResetComparison();
+    OpenYearAfresh();
+  }
+
+  // Saved through the dialog and opened back through it: the same months,
+  // unit and answer, and the title names the file.
+  void savedAndOpenedBackThroughTheDialog() {
+    PasteTheFirstExample();
+    const QString typed = folder_.filePath(Utf8("내 1년"));
+    const QString path = typed + QStringLiteral(".csv");
+    {
+      const FileDialogAnswer answer(typed);
+      Click(YearControl<QPushButton>("SaveButton"));
+      QCOMPARE(answer.Title(), Utf8("CSV로 저장"));
+    }
+    QVERIFY(QFile::exists(path));
+    QVERIFY(Read(path).startsWith(
+        Utf8("월,통화 시간(분),데이터 사용량(MB)\r\n1,40,2\r\n2,35,8\r\n").toUtf8()));
+    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교 - 내 1년.csv"));
+    QVERIFY(!Year()->Model().Edited());
+    QVERIFY(QTest::qWaitForWindowActive(Year()));
+    ChooseUnit("KB");
+    RetypeCell(0, YearModel::Talk, QStringLiteral("1"));
+    {
+      const FileDialogAnswer answer(path);
+      Click(YearControl<QPushButton>("OpenButton"));
+      QCOMPARE(answer.Title(), Utf8("CSV 열기"));
+    }
+    QCOMPARE(MonthColumn(YearModel::Talk), kFirstTalk);
+    QCOMPARE(MonthColumn(YearModel::Data), kFirstData);
+    QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), QStringLiteral("MB"));
+    QCOMPARE(Rows(Plans()), FirstExamplePlans());
+    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교 - 내 1년.csv"));
+    QVERIFY(!Year()->Model().Edited());
+  }
+
+  // Lines in any order, months by number or name: each goes to its month,
+  // and a month not in the file is empty.
+  void eachLineGoesToItsMonth() {
+    const QString path = folder_.filePath(QStringLiteral("some months.csv"));
+    Write(
+        path,
+        Utf8("월,통화 시간(분),데이터 사용량(KB)\n3월,90,1024\n1,40,2.5\n12,55,\"7\"\n").toUtf8());
+    const FileDialogAnswer answer(path);
+    Click(YearControl<QPushButton>("OpenButton"));
+    QStringList talk(12), data(12);
+    talk[0] = "40", data[0] = "2.5";
+    talk[2] = "90", data[2] = "1024";
+    talk[11] = "55", data[11] = "7";
+    QCOMPARE(MonthColumn(YearModel::Talk), talk);
+    QCOMPARE(MonthColumn(YearModel::Data), data);
+    QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), QStringLiteral("KB"));
+    QVERIFY2(YearSentence()->text().startsWith(Utf8("3개월 동안 ")),
+             qPrintable(YearSentence()->text()));
+  }
+
+  void aFileThatDoesNotReadIsRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem");
+    QTest::addRow("a header of other columns")
+        << "month,talk,data\n1,40,2\n"
+        << Utf8(
+               "1번째 줄: 첫 줄은 \"월,통화 시간(분),데이터 사용량(MB)\"처럼 월, 통화 시간(분), "
+               "데이터 사용량(패킷, KB 또는 MB)의 세 칸이어야 합니다.");
+    QTest::addRow("a month twice") << Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,40,2\n1,35,8\n")
+                                   << Utf8("3번째 줄: 1월이 2번째 줄에 이미 있습니다.");
+    QTest::addRow("a grouped number")
+        << Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,40,2\n2,\"1,035\",8\n")
+        << Utf8(
+               "3번째 줄: 통화 시간을 숫자로 읽을 수 없습니다: \"1,035\" (소수점은 \".\", "
+               "자릿수 구분 없이)");
+  }
+
+  // A box names the path, the line and why; the months, the unit, the title
+  // and whether they need saving stay exactly as they were.
+  void aFileThatDoesNotReadIsRefused() {
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    PasteTheFirstExample();
+    const QString path = folder_.filePath(QStringLiteral("refused.csv"));
+    Write(path, text.toUtf8());
+    const QList<QStringList> months = Rows(Months());
+    const QList<QStringList> plans = Rows(Plans());
+    {
+      const FileDialogAnswer answer(path);
+      Click(YearControl<QPushButton>("OpenButton"));
+    }
+    QCOMPARE(Boxes().Take(),
+             QStringList{ErrorBox(Utf8("파일을 열지 못했습니다.\n") + path + u'\n' + problem)});
+    QCOMPARE(Rows(Months()), months);
+    QCOMPARE(Rows(Plans()), plans);
+    QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), QStringLiteral("MB"));
+    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+    QVERIFY(Year()->Model().Edited());
+  }
+
+  void aSaveThatFailsSaysWhy_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("badCell");  // typed in March's talk time
+    QTest::addColumn<int>("sizeLimit");    // bytes a file may reach, or 0
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("a folder of that name") << "a folder.csv"
+                                           << "" << 0 << Utf8("같은 이름의 폴더가 있습니다.");
+    QTest::addRow("a cell that does not read")
+        << "bad cell.csv"
+        << "x" << 0 << Utf8("3월 통화 시간을 읽을 수 없습니다");
+    QTest::addRow("a full disk")
+        << "full.csv"
+        << "" << 64 << Utf8("파일을 끝까지 쓰지 못했습니다. 디스크 공간을 확인하세요 (");
+  }
+
+  // A box names the path and why; a file saved before stays as it was, and
+  // nothing is left beside it.
+  void aSaveThatFailsSaysWhy() {
+    QFETCH(QString, name);
+    QFETCH(QString, badCell);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, reason);
+    PasteTheFirstExample();
+    if (!badCell.isEmpty()) RetypeCell(2, YearModel::Talk, badCell);
+    QTemporaryDir target;
+    const QString path = target.filePath(name);
+    const QByteArray before = QByteArrayLiteral("the year saved before");
+    if (name.startsWith(QStringLiteral("a folder"))) {
+      QVERIFY(QDir().mkpath(path));
+    } else {
+      Write(path, before);
+    }
+    bool saved = true;
+    {
+      const FileSizeLimit limit(sizeLimit > 0 ? rlim_t(sizeLimit) : RLIM_INFINITY);
+      saved = Year()->SaveCsvFile(path);
+    }
+    QVERIFY(!saved);
+    const QStringList boxes = Boxes().Take();
+    QCOMPARE(boxes.size(), 1);
+    const QString said = ErrorBox(Utf8("파일을 저장하지 못했습니다.\n") + path + u'\n' + reason);
+    QVERIFY2(boxes[0].startsWith(said), qPrintable(boxes[0]));
+    if (QFileInfo(path).isFile()) QCOMPARE(Read(path), before);
+    QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{name});
+    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+    QVERIFY(Year()->Model().Edited());
+  }
+
+  void quittingWithMonthsNotSavedAsks_data() {
+    QTest::addColumn<QString>("change");  // as Change makes it
+    QTest::addColumn<bool>("inAFile");    // saved to a file before the change
+    QTest::addColumn<QString>("answer");  // the button clicked; "" for no question
+    QTest::addColumn<bool>("mayQuit");
+    QTest::addColumn<bool>("savedNow");  // the change is in the file afterwards
+    QTest::addRow("nothing changed: no question") << "" << false << "" << true << false;
+    QTest::addRow("the VAT choice: no question") << "VAT" << false << "" << true << false;
+    QTest::addRow("the plan in force: no question") << "plan" << false << "" << true << false;
+    QTest::addRow("저장 안 함") << "typed" << false << Utf8("저장 안 함") << true << false;
+    QTest::addRow("a paste, 저장 안 함")
+        << "pasted" << false << Utf8("저장 안 함") << true << false;
+    QTest::addRow("the unit, 저장 안 함") << "unit" << false << Utf8("저장 안 함") << true << false;
+    QTest::addRow("저장 to the file opened") << "typed" << true << Utf8("저장") << true << true;
+    QTest::addRow("저장 through the dialog") << "typed" << false << Utf8("저장") << true << true;
+  }
+
+  // The question over the year's window, with 저장, 저장 안 함 and 취소;
+  // the program may end once it is answered and what was asked done.
+  void quittingWithMonthsNotSavedAsks() {
+    QFETCH(QString, change);
+    QFETCH(bool, inAFile);
+    QFETCH(QString, answer);
+    QFETCH(bool, mayQuit);
+    QFETCH(bool, savedNow);
+    const QString path = folder_.filePath(QStringLiteral("quit.csv"));
+    QFile::remove(path);
+    if (inAFile) QVERIFY(Year()->SaveCsvFile(path));
+    Change(change);
+    Boxes().InspectEachBox([answer](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == answer) Click(button);
+      }
+    });
+    const FileDialogAnswer saveAs(path);
+    ui::ComparisonWindow& module = *Comparison();
+    const bool quit = module.MayQuit();
+    Boxes().InspectEachBox(nullptr);
+    QCOMPARE(quit, mayQuit);
+    QCOMPARE(Boxes().Take(), answer.isEmpty() ? QStringList() : QStringList{QuitQuestion()});
+    QCOMPARE(Read(path).contains("\r\n1,41,0\r\n"), savedNow);
+    QCOMPARE(Year()->Model().Edited(), !answer.isEmpty() && !savedNow);
+  }
+
+  // 취소: the main window's close is refused and the program runs on, the
+  // months still to be saved.
+  void cancellingTheQuestionKeepsTheProgramRunning() {
+    RetypeCell(0, YearModel::Talk, QStringLiteral("41"));
+    Boxes().InspectEachBox([](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == Utf8("취소")) Click(button);
+      }
+    });
+    const bool closed = Form1->close();
+    Boxes().InspectEachBox(nullptr);
+    QVERIFY(!closed);
+    QCOMPARE(Boxes().Take(), QStringList{QuitQuestion()});
+    QVERIFY(Form1->isVisible());
+    QVERIFY(Year()->isVisible());
+    QVERIFY(Year()->Model().Edited());
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+UI_TEST_MAIN(YearFileTest)
+#include "year_file_test.moc"
