@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in a build folder makes the Debian package. Its library
 # dependencies are worked out by dpkg-shlibdeps from the built program and
 # the comparison module (Qt Charts, Qt PrintSupport).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a failed property stops the run loudly, and a
 // small reader takes typed values off the front of the input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without libFuzzer: runs a fuzz target once on every file named, or in a
 // folder named, so that the saved corpus is checked on every test run.
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the run and test scripts: installs the Debian packages a step
 # needs when any is missing.
 ensure_packages() {

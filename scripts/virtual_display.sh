@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need an X display where there is none: starts Xvfb
 # on a free display, exports DISPLAY, and stops it, waiting for it to go,
 # when the script exits.

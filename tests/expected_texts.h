@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests expect the program to show, written out here once and
 // independently of the program's own tables: its warnings, the order of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in for the main window: entry texts and unit choice to read, and a
 // log of every label write and warning, in order.

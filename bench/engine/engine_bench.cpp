@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's hot paths: one whole calculation, the workings of its seven
 // figures, one plan comparison, and the year's comparison and paste.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor: a bare window showing one label in the calculator's
 // font, ending at its first paint.
 #include <QApplication>

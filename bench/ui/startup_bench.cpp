@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time (process start to first painted main window) and peak
 // memory of the calculator beside a bare label window, run in turn so that
 // both see the same machine; medians and ratios are printed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the PNG icons from the SVG: the 32 × 32 one in at most 16 colours,
 # larger ones for today's launchers. Needs librsvg2-bin and imagemagick.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plan choice (any row, the separator and none among them), four entry
 // texts and a unit choice through the engine with a recording window. The
 // labels written are always a prefix of the fixed order, each in its display

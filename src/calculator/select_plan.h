@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan the user has chosen for the run, and choosing it: the running
 // state on top of the engine, which only the program holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as data: its caption, size, title bar, its controls in
 // creation order, and the settings of its flat look.
 #include "ui/Unit1.h"

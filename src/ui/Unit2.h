@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about window: the makers' credits and a button that hides it.
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window as data: its caption, size, title bar and controls.
 #include "ui/Unit2.h"
 

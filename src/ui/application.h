@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: owns the windows, runs the event loop and shows
 // the engine's warnings. Errors escaping a handler are caught by the kit's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seam between the main window and the plan comparison window, which is
 // a module of its own, opened the first time it is asked for: nobody pays for

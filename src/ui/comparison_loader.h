@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds the comparison window's maker the first time it is asked for: in the
 // module installed with the program, looked for only beside the program

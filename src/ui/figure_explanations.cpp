@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/figure_explanations.h"
 
 #include "engine/fee/fee_working.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's figures explain themselves. Each figure of the fee detail
 // carries the working behind it as its tooltip and accessible description,

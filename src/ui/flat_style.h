@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flat look of one window: its push buttons, OK button, entry fields,
 // drop-down list and radio buttons drawn flat, inside its panels too, with

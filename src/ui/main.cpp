@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object, start-up, then the event loop until the main
 // window closes.
 #include "ui/application.h"

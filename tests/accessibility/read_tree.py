@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the calculator's windows as a screen reader does, over AT-SPI, and
 checks what it hears: every input control named, every value label carrying
 its figure as its name and what it is as its description; then it types the

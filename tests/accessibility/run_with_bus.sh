@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives read_tree.py what a desktop session has: a virtual X display, a
 # D-Bus session and the accessibility bus.
 #   run_with_bus.sh PROGRAM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: opened from the main window, brought forward rather than
 // duplicated, hidden by its own button and by its close box.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Alt+letters a window's captions mark with "&", to find two controls
 // answering the same letter (Qt then only cycles the focus between them).

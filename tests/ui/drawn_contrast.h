@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How well each text of a window reads as drawn: the window is grabbed, and
 // in the area where a control draws its text the colour most pixels have is

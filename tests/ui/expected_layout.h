@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' layouts as they were drawn for the calculator, written out
 // here by hand so that a mistyped number in the program's own tables shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's figures after a calculation, typed in as a person would:
 // at the design's places and in the design's font where they fit, and

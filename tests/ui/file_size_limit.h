@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A write that fails part-way, as on a full disk, for a test of what a
 // failed save leaves behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends a program once its window has first been painted, printing the
 // monotonic clock at that moment in nanoseconds: a clean start-and-quit, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's handlers that follow typing and the unit choice, and
 // its close, run through the application's Guard too: an error escaping them shows the
 // general error box, and the program carries on.

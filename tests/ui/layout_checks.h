@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of a window built from its table: every caption fits its control,
 // entry texts show whole, every control lies inside its parent, and no two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under the user's locale (the test runs under several, set by
 // LC_ALL): figures are grouped and pointed with its separators, and the data
 // field takes its decimal separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a plan and calculating, driven as a person would: keys and mouse
 // clicks on the live controls, message boxes dismissed by clicking OK.
 #include <QClipboard>

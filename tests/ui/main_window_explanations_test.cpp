@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each figure of the main window explains itself: the working behind a
 // figure of the fee detail and the meaning of a rate of the plan summary, as
 // tooltip and accessible description; and after 계산, the figures that 계산

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry fields, the unit buttons and the focus moving between them, with
 // keys and mouse clicks on the live controls.
 #include <QTest>

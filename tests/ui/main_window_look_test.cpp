@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window starts, where its controls sit, how the flat look draws
 // them, what they say to a screen reader, and that closing it ends the program.
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dismisses every modal message box that opens, as a person would: once the
 // box has the focus, a click on its OK button. It records what each box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bounded run of random key presses and clicks on the live main window:
 // typing all sorts of text, Tab and Enter, picking rows (the separator too),
 // the unit buttons, 계산, 제작자 소개 and 요금제 비교 (whose window then follows

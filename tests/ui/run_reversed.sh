@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Qt Test program with its test functions in reverse order, so that a
 # function leaning on what an earlier one left behind fails.
 # Usage: run_reversed.sh PROGRAM [ARGS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main and about windows at the scale QT_SCALE_FACTOR sets (the test runs
 // at 1, 1.5 and 2): the layout stays in 96-dpi logical pixels, renders at the
 // device scale, and no caption or figure is clipped or covered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's own start-up, ending at its first painted main window
 // with a normal return from the event loop.
 #include "first_paint_probe.h"

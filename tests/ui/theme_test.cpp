@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows and the message boxes under a platform theme. The test runs
 // under qt6ct with its default settings, its "darker" colour scheme and a
 // large general font, each at scale 1 and 2; THEME_WINDOW_COLOUR names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one Qt Test class inside the program's own application object, with
 // the windows created as start-up creates them, on Qt's offscreen platform

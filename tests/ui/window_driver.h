@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the main window as a person would, for every window test program:
 // its controls found by name, their texts read as UTF-8 is written, fields

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Looks at the calculator's windows from outside, on a Wayland compositor.
 
     check_windows.py PROGRAM

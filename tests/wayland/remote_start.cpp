@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's own start-up, driven line by line from standard input, so
 // that a test outside the process can look at its windows on a compositor:
 //   about   clicks the main window's "제작자 소개" button

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives COMMAND a Wayland session of its own: a headless Weston on its own
 # runtime folder and socket, started with the debug extension that its
 # screenshooter needs and logging the Wayland protocol to weston.log. COMMAND

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and rendering numbers beside what a C++ developer would otherwise
 // use: rendering against snprintf("%'.2f") under a grouping locale and against
 // std::to_chars alone (the digits must be made somehow), reading against

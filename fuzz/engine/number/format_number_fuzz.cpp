@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any double (from raw bits) through the four display patterns and through
 // random patterns of "#", "0", ",", "." and literal text. The output keeps the
 // pattern's shape, reads back as the value rounded at the pattern's last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through ReadNumber, with both separator sets. A value read must
 // be finite, come from a text of the reading grammar, and equal what glibc's
 // strtod makes of the same number; a text of the grammar that is refused

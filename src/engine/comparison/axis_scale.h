@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Round figures for a chart's axes: where an axis starts and ends, and the
 // values its ticks stand at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the comparison's chart says about the point under the pointer and
 // where it marks a change of the cheapest plan, in the usage's unit and the

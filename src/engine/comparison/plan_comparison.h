@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six plans side by side for the usage typed in the main window: the
 // fee detail of each, the cheapest, and where the cheapest changes as the

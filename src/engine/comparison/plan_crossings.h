@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the cheapest plan changes as the data amount grows, worked out from
 // the rates: at a fixed talk time each plan's total is flat up to its free

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working of every figure of one plan's fee, in one text: what the plan
 // comparison shows beside its table for the row in hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What pressing 계산 does, worked out without touching the window: the texts
 // it writes into the fee detail and how it stops. The calculation itself and

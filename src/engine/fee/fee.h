@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fee of one plan for one usage: the arithmetic behind the fee detail,
 // with no window and no warning.

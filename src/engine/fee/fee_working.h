@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working behind each figure of the fee detail and what each rate of the
 // plan summary means: texts a window shows beside the figures, for the eye

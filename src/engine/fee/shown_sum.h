@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether won amounts, as the fee detail shows them, add up.
 #include <span>

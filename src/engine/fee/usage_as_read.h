@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The usage as the calculator read it from the entries, in words: what the
 // estimate page says under its usage heading.

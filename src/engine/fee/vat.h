@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Value-added tax on the money figures of a fee.
 #include "engine/fee/fee.h"

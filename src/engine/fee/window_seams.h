@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the engine needs of the windows, passed in so that it can run and be
 // tested without them.

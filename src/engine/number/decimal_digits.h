@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The digit step of rendering: a double's decimal digits, rounded as the
 // display rules require, before any pattern is applied.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading typed numbers and rendering amounts through display patterns.
 // Both take the separators of the user's locale explicitly, so neither

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two forms a table takes on the clipboard for a spreadsheet: plain text
 // with tabs, and HTML whose figure cells are numbers to any spreadsheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts with gaps: the engine's sentences and workings are patterns whose
 // "{}" take values in turn.

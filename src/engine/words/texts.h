@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the engine shows: the display patterns of its figures, its
 // warnings and their titles, the words of the plan comparison, and the

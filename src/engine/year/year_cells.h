@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cells of a year of usage as the year's window holds them: for each
 // month a talk time in minutes and a data amount, each a text as typed,

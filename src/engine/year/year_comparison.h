@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six plans over a year of usage: each month's cheapest, each plan's
 // total over the months filled, and what the average month would have

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year's comparison as a spreadsheet takes it from the clipboard.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year as a file the user saves and opens: CSV in UTF-8, a header, then
 // one line per month filled:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A block copied from a spreadsheet, pasted into the year's cells from the
 // current cell down.

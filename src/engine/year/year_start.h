@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year the window starts from: the main window's usage in every month,
 // so that the year's first answer is the comparison's one, twelve times.

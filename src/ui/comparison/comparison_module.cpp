@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window's module: one function the program looks up when the
 // window is first asked for.
 #include "ui/comparison/month/Unit3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words the comparison module itself shows: the comparison window's
 // captions, names for screen readers and notes, its chart's titles, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A resizable window's content inside a frame that scrolls, so that on a
 // screen too small for everything at its least readable size (a large scale

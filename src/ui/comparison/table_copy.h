@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comparison's and the year's tables on the clipboard, for a spreadsheet.
 #include "engine/comparison/plan_comparison.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The VAT choice of the comparison module, one for all its windows: ticking
 // the box in one window ticks it in every other, and each one's figures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/whole_file.h"
 
 #include <unistd.h>

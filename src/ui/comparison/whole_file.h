@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written whole or not at all: the PDF of a page, the year's CSV.
 #include <QIODevice>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that sizes itself to its text, keeping its left edge or, when
 // right-aligned, its right edge, as the layout tables expect. Given a room,

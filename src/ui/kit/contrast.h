@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How well one colour reads against another, by the relative luminance and
 // contrast ratio of the Web Content Accessibility Guidelines, and the shade

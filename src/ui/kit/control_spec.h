@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's controls as data: one row per control, in creation order. Later
 // rows lie above earlier ones; a row's parent must come before it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line text made to keep within a box it is too wide for, without
 // cutting or eliding any of it: first condensed, then smaller as well, down

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window of the program shares: it is made from its own data
 // (caption, size, border, title-bar flags and control rows) in the program's

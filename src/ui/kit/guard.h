@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where an error escaping a handler is caught: every handler of
 // every window runs through Guard, which shows the general error box and lets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a table's cells as one line of text each, cut short with "…" where
 // the column is too narrow. The style's own drawing lays every cell's text

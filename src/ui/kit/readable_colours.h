@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of a window's table, made to read on the colour scheme in
 // force. A text reaches kShadedTextContrast against what it is drawn on: its

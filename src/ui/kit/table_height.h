@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table's rows one line high, and the table showing every row, no more,
 // no less.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine and the tables hold UTF-8 text; Qt holds UTF-16.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the columns of a table at least as wide as the longest text each
 // has shown, widening as longer figures come and never narrowing: as the

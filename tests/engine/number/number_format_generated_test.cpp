@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and rendering over many generated values, each checked against a
 // reference made here by another method: rendering against the double's exact
 // decimal expansion computed with integer arithmetic, reading against glibc's

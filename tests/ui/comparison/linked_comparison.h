@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comparison window linked into a test program, in place of the module
 // the program loads: tests then reach it as the window it is, and read its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contrast ratios against the values the accessibility guidelines publish,
 // and the shade that reaches a contrast where a colour does not.
 #include <QTest>

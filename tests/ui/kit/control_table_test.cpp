@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control-table builder refuses a table it cannot build as drawn.
 #include <QTest>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text too wide for its room is fitted whole: never cut, never below the
 // least size, broken only where a figure breaks, and taller than the room
 // only when nothing else fits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the comparison window takes to redo itself for one keystroke in
 // the main window's data field: the key, the comparison worked out again,
 // its table, sentences and chart redone and painted as the window's own

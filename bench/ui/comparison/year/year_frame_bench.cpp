@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the year's window takes to redo itself for one change of its
 // months: a cell typed and kept with Enter, and a block of twelve months
 // pasted with Ctrl+V, each from the key until the year has been worked out

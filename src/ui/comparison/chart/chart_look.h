@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's colours and line styles, taken from the colour scheme in
 // force: its background and text are the scheme's, and every line and mark

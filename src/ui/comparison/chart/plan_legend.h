@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's legend: one check box per plan, showing its line's colour and
 // dash beside its whole name; unticking it hides the line. The entries wrap

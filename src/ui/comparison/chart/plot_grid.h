@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's grid, axis lines and tick marks, drawn by one item as crisp
 // lines on whole pixels. Qt Charts draws each of them as an antialiased item

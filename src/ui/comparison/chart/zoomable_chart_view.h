@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart view the user zooms: drag a rectangle over the plot, or turn the
 // wheel about the pointer; a double-click asks for the fitted axes again.

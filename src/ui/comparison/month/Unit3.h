@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan comparison window: the six plans side by side for the usage typed
 // in the main window, the cheapest named, a chart of each plan's total

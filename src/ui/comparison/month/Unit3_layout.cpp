@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan comparison window as data. Its table, sentence and chart share
 // the window as it is resized, so they are laid out by the window itself,
 // whose layout also sets how small it may be made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comparison's chart on screen: the comparison model's figures drawn by
 // ComparisonPlot in the colours of the scheme in force, with a legend that

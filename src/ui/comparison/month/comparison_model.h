@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan comparison as a table model: the one source of the comparison
 // window's table, chart, sentences, copy and paper. It works the comparison

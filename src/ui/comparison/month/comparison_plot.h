@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comparison's chart, built from the comparison's figures on a QChart:
 // each plan's total (won) against the data amount in the chosen unit, one

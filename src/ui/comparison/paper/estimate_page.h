@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The estimate on one A4 page, portrait: the chosen plan, the usage, the fee
 // detail with each figure's working, the six plans compared, the cheapest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work done on threads of their own, whose results come back to the GUI
 // thread. The threads are detached, never joined: one stuck on a print

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/paper/page_printing.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page printed or saved as a PDF (the estimate, the year), through Qt's
 // own print preview, print and file dialogs, over the window that asks. The print system is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/paper/print_queue.h"
 
 #include <cups/cups.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print system asked through libcups directly. Each call waits for as
 // long as the server takes to answer, which for a server that hangs is

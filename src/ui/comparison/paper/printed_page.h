@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every page the program prints shares: one A4 sheet, portrait, in
 // the page's font; its text as HTML in the page's styles (title and date,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year on one A4 page, portrait, as the year's window shows it: the
 // twelve months with each one's cheapest plan, each plan's total over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year's window ("1년 요금 비교"): twelve months of talk time and data
 // amount, as the user types, pastes or opens them, and the six plans over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve months as the user edits them: typing replaces a cell's text,
 // F2 goes on from its end, Enter keeps it, Tab keeps it and goes on to the next cell to fill

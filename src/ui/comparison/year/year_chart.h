@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year's chart on screen: the year model's figures drawn by YearPlot in
 // the colours of the scheme in force, with the comparison's legend, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year's twelve months as an editable table model, and the comparison
 // worked out from them: the one source of the year window's tables, sentence,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year's answer as a table: one row per plan in the list's order, its
 // total over the months filled, the average month, the months it is cheapest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year's chart, built from the year's comparison on a QChart: each
 // plan's total (won) in each month filled, one line per plan, the cheapest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where things lie on the comparison's chart and how they are drawn: values
 // mapped to the view's viewport, and contrast measured from its pixels.

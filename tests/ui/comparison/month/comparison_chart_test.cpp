@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison's chart and its ranges line, driven as a person would: 40
 // minutes of talk and 3 MB typed in the main window, the pointer moved over
 // the lines, rectangles dragged, the wheel turned and legend entries clicked.

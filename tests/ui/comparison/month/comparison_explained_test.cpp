@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window explains itself, driven with keys and clicks: the
 // plan chosen in the main window is marked and current on opening, the
 // working of the current row follows the mouse and the arrow keys and

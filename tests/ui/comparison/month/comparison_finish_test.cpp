@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison window finished for every user, driven as a person would:
 // by keys alone (Tab through every control and back, Alt+letters, the chart
 // zoomed by keys), with VAT in every mark and tip of the chart, columns that

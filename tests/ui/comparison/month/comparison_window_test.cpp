@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan comparison window, opened from the main window and driven with
 // keys and clicks: its table, sentence and chart follow what is typed in the
 // main window, bad entries show inline without a box, a row chosen becomes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print server of the test's own on 127.0.0.1, which libcups (and through
 // it Qt) talks to once CUPS_SERVER names it: either one that takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PDF read back with poppler's tools (poppler-utils), as a person's
 // reader shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator closed by its user while 인쇄… still waits for a print
 // system that never answers (CUPS_SERVER, set by the caller): it opens the
 // comparison, presses 인쇄…, prints "asking" once the wait has begun, and

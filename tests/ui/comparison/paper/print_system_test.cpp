@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing against a print server of the test's own: one that never answers
 // holds no window, not even the program's exit, and says so within its
 // time; a queue that refuses a job says so in a box, and one that takes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The estimate on paper: the worked example saved as a PDF and read back
 // with poppler's tools, saving that fails with a box and leaves nothing
 // behind, the print preview reached by Ctrl+P from both windows, and 인쇄…

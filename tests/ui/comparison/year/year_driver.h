@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year's window driven as a person would: opened from the comparison
 // window's button, months typed cell by cell, a block pasted with Ctrl+V, a

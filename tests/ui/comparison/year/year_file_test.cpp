@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year in the user's own CSV file, through Qt's file dialog: saved and
 // opened back (a name typed without ".csv" gets it), each line into its
 // month, a file that does not read refused with its line while the months

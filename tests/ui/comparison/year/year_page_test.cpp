@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year on paper: one A4 page with the months, each plan's total, the
 // sentence and the chart drawn as lines, saved through PDF로 저장(&D)… and
 // read back with poppler's tools; a year that does not read says so where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year's window opened from the comparison and driven with keys: the
 // two examples typed in, the same year pasted from a spreadsheet, cells that
 // do not read marked with their reason, Tab through the cells and out, the
