@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/month/Unit3.h"
 
-#include <QAccessible>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "engine/comparison/plan_working.h"
-#include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/paper/estimate_page.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
+#include "ui/comparison/window_parts.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/one_line_delegate.h"
 #include "ui/kit/table_height.h"
@@ -23,26 +18,12 @@
 namespace ui {
 namespace {
 
-// Tab leaves the table; arrows move between plans and Enter chooses one. All
-// six rows show; the chart takes the room the window gains. In a narrow
-// window the plan names give way first: the figures and notes keep their
-// width (WideningColumns).
+// Arrows move between plans and Enter chooses one; the chart takes the room
+// the window gains. In a narrow window the plan names give way first: the
+// figures and notes keep their width (WideningColumns).
 QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
-  auto* table = new QTableView(parent);
-  table->setObjectName("Table");
-  table->setAccessibleName(FromUtf8(kTableName));
-  table->setModel(model);
+  QTableView* table = MakePlansTable(parent, model, "Table", kTableName);
   table->setItemDelegate(new OneLineDelegate(table));
-  table->setTabKeyNavigation(false);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setWordWrap(false);
-  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  MakeRowsOneLine(*table);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
 }
 
@@ -68,12 +49,6 @@ QLabel* MakeSentence(QWidget* parent, const char* name) {
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* name) {
-  auto* button = new QPushButton(FromUtf8(caption), parent);
-  button->setObjectName(name);
-  return button;
-}
-
 }  // namespace
 
 TForm3::TForm3(ComparisonHost& host)
@@ -85,10 +60,8 @@ TForm3::TForm3(ComparisonHost& host)
       printing_(*this) {
   BuildControls();
   Summary = MakeSentence(this, "Summary");
-  VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
-  VatBox->setObjectName("VatBox");
-  VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
-  VatNote->setObjectName("VatNote");
+  vatControls_ =
+      std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
   CopyStatus = new QLabel(this);
   CopyStatus->setObjectName("CopyStatus");
   CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
@@ -111,8 +84,8 @@ TForm3::TForm3(ComparisonHost& host)
 // 전체 보기 beside the ranges.
 void TForm3::BuildLayout() {
   auto* actions = new QHBoxLayout;
-  actions->addWidget(VatBox);
-  actions->addWidget(VatNote);
+  actions->addWidget(vatControls_->Box);
+  actions->addWidget(vatControls_->Note);
   actions->addStretch();
   actions->addWidget(CopyStatus);
   actions->addWidget(CopyButton);
@@ -142,29 +115,15 @@ void TForm3::ConnectHandlers() {
             ShowSentences();
           }));
   connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowSentences(); }));
-  connect(Table, &QTableView::activated, this, [this](const QModelIndex& index) {
-    Guard([this, row = index.row()] { TableActivated(row); });
-  });
+  connect(Table, &QTableView::activated, this,
+          Guarded([this](const QModelIndex& index) { TableActivated(index.row()); }));
   connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            Guard([this, row = current.row()] { TableCurrentRowChanged(row); });
-          });
-  connect(VatBox, &QCheckBox::toggled, this,
-          [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
-  vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
+          Guarded([this](const QModelIndex& current) { TableCurrentRowChanged(current.row()); }));
   connect(YearButton, &QPushButton::clicked, this, Guarded([this] { OpenYear(); }));
-  connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyTable(); }));
-  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-          Guarded([this] { CopyTable(); }));
+  ConnectCopying(*this, *CopyButton, [this] { CopyTable(); });
   connect(FitAllButton, &QPushButton::clicked, this, Guarded([this] { Chart->FitAll(); }));
-  connect(PrintButton, &QPushButton::clicked, this,
-          Guarded([this] { printing_.Print(Estimate()); }));
-  connect(SavePdfButton, &QPushButton::clicked, this,
-          Guarded([this] { printing_.SavePdfAs(Estimate()); }));
-  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
-          Guarded([this] { printing_.Preview(Estimate()); }));
-  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
-          Guarded([this] { hide(); }));
+  ConnectPrinting(*this, printing_, *PrintButton, *SavePdfButton, [this] { return Estimate(); });
+  HideOnEscape(*this);
 }
 
 void TForm3::Open() {
@@ -235,30 +194,10 @@ void TForm3::TableActivated(int row) {
 // The working follows the row in hand, by mouse or by arrow keys.
 void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
 
-void TForm3::VatBoxClick(bool checked) {
-  vat_.Set(checked ? engine::Vat::Included : engine::Vat::Excluded);
-}
-
-// The choice made here or in another of the module's windows.
-void TForm3::FollowVat(engine::Vat vat) {
-  const bool included = vat == engine::Vat::Included;
-  VatBox->setChecked(included);
-  VatNote->setVisible(!included);  // said once while the figures exclude it
-  model_->SetVat(vat);
-}
-
 // Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.
 void TForm3::CopyTable() {
   CopyComparison(model_->Comparison(), model_->Separators());
-  Announce(FromUtf8(kCopiedNote));
-}
-
-// Shows `text` in the status label and tells a screen reader, which reads
-// the label's text as its name.
-void TForm3::Announce(const QString& text) {
-  CopyStatus->setText(text);
-  QAccessibleEvent changed(CopyStatus, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
+  Announce(*CopyStatus, FromUtf8(kCopiedNote));
 }
 
 }  // namespace ui

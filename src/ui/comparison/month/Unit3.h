@@ -6,7 +6,6 @@
 // main window's entries while it shows, and choosing a row makes that plan
 // current there. Its figures include VAT when the user asks. The year's
 // window opens from it.
-#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "ui/comparison/month/comparison_model.h"
 #include "ui/comparison/paper/page_printing.h"
 #include "ui/comparison/vat_choice.h"
+#include "ui/comparison/window_parts.h"
 #include "ui/comparison/year/Unit4.h"
 #include "ui/comparison_host.h"
 #include "ui/kit/form.h"
@@ -43,7 +43,6 @@ class TForm3 : public TForm, public ComparisonWindow {
   // Handlers.
   void TableActivated(int row);
   void TableCurrentRowChanged(int row);
-  void VatBoxClick(bool checked);
   void CopyTable();
   // 1년 비교…: the year's window, made the first time from what the main window holds.
   void OpenYear();
@@ -53,10 +52,8 @@ class TForm3 : public TForm, public ComparisonWindow {
  private:
   void BuildLayout();
   void ConnectHandlers();
-  void FollowVat(engine::Vat vat);
   void ShowSentences();
   void ShowWorking(int row);
-  void Announce(const QString& text);
   // The estimate of what the window shows.
   PrintablePage Estimate() const;
 
@@ -65,8 +62,6 @@ class TForm3 : public TForm, public ComparisonWindow {
   QTableView* Table;
   WideningColumns figureColumns_;  // all but the plan's name, which gives way first
   QLabel* Summary;
-  QCheckBox* VatBox;
-  QLabel* VatNote;
   QLabel* CopyStatus;
   QPushButton* CopyButton;
   QPlainTextEdit* Working;
@@ -78,7 +73,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* SavePdfButton;
   QPushButton* YearButton;
   PagePrinting printing_;
-  VatChoice vat_;                 // the year's window shares it
+  VatChoice vat_;  // the year's window shares it
+  std::unique_ptr<VatControls> vatControls_;
   std::unique_ptr<TForm4> year_;  // made the first time it is asked for
 };
 

@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/month/comparison_model.h"
 
-#include <QFont>
-
 #include "engine/words/texts.h"
 #include "ui/kit/utf8.h"
 #include "ui/kit/widening_columns.h"
 
 namespace ui {
-namespace {
 
-constexpr int kColumns = static_cast<int>(engine::kComparisonColumns.size());
-
-// Money columns stand right-aligned, as the fee detail's figures do.
-bool IsFigure(int column) { return column > 0 && column + 1 < kColumns; }
-
-}  // namespace
-
-ComparisonModel::ComparisonModel(QObject* parent) : QAbstractTableModel(parent) {}
+ComparisonModel::ComparisonModel(QObject* parent)
+    : PlanRowsModel(parent, engine::kComparisonColumns) {}
 
 void ComparisonModel::Follow(const engine::EntriesRead& input) {
   input_ = input;
@@ -40,7 +31,7 @@ void ComparisonModel::WorkOut() {
   if (first) {
     endResetModel();
   } else {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+    AllCellsChanged();
   }
 }
 
@@ -59,45 +50,23 @@ int ComparisonModel::OpeningRow() const {
   return 0;
 }
 
-int ComparisonModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(comparison_.plans.size());
+int ComparisonModel::PlanCount() const { return static_cast<int>(comparison_.plans.size()); }
+
+std::span<const std::string> ComparisonModel::Cells(int row) const {
+  return comparison_.plans[static_cast<std::size_t>(row)].cells;
 }
 
-int ComparisonModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColumns;
+bool ComparisonModel::Lowest(int row) const {
+  return comparison_.plans[static_cast<std::size_t>(row)].cheapest;
 }
 
 QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  const engine::ComparedPlan& plan = comparison_.plans[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Qt::DisplayRole: return FromUtf8(plan.cells[static_cast<std::size_t>(index.column())]);
-    case kWidestTextRole: {
-      // A figure with VAT is never shorter than the same without.
-      const engine::PlanComparison& widest =
-          comparison_.vat == engine::Vat::Included ? comparison_ : withVat_;
-      return FromUtf8(widest.plans[static_cast<std::size_t>(index.row())]
-                          .cells[static_cast<std::size_t>(index.column())]);
-    }
-    case Qt::TextAlignmentRole:
-      return QVariant::fromValue((IsFigure(index.column()) ? Qt::AlignRight : Qt::AlignLeft) |
-                                 Qt::AlignVCenter);
-    case Qt::FontRole: {
-      if (!plan.cheapest) return {};
-      QFont bold;  // only the weight is set: the view's font gives the rest
-      bold.setBold(true);
-      return bold;
-    }
-    default: return {};
-  }
-}
-
-QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-      section >= kColumns) {
-    return {};
-  }
-  return FromUtf8(engine::kComparisonColumns[static_cast<std::size_t>(section)]);
+  if (!index.isValid() || role != kWidestTextRole) return PlanRowsModel::data(index, role);
+  // A figure with VAT is never shorter than the same without.
+  const engine::PlanComparison& widest =
+      comparison_.vat == engine::Vat::Included ? comparison_ : withVat_;
+  return FromUtf8(widest.plans[static_cast<std::size_t>(index.row())]
+                      .cells[static_cast<std::size_t>(index.column())]);
 }
 
 }  // namespace ui

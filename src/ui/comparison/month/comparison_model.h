@@ -4,14 +4,13 @@
 // window's table, chart, sentences, copy and paper. It works the comparison
 // out once for each change of what the main window holds or of the VAT
 // choice, and tells every view.
-#include <QAbstractTableModel>
-
 #include "engine/comparison/plan_comparison.h"
 #include "engine/fee/usage_reading.h"
+#include "ui/comparison/plan_rows_model.h"
 
 namespace ui {
 
-class ComparisonModel : public QAbstractTableModel {
+class ComparisonModel : public PlanRowsModel {
  public:
   explicit ComparisonModel(QObject* parent);
 
@@ -28,10 +27,13 @@ class ComparisonModel : public QAbstractTableModel {
   // The chosen plan's row, else the first cheapest one's, else 0.
   int OpeningRow() const;
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
+  // The shape's cells, and each cell's widest text with VAT or without.
   QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ protected:
+  int PlanCount() const override;
+  std::span<const std::string> Cells(int row) const override;
+  bool Lowest(int row) const override;
 
  private:
   void WorkOut();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/year/Unit4.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -11,8 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -29,6 +26,7 @@
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/whole_file.h"
+#include "ui/comparison/window_parts.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/korean_font.h"
 #include "ui/kit/message_box.h"
@@ -73,32 +71,14 @@ MonthsView* MakeMonthsTable(QWidget* parent, YearModel* model) {
   return table;
 }
 
-// Read only, a row at a time, as the comparison's table; Tab leaves it.
-QTableView* MakePlansTable(QWidget* parent, YearPlansModel* model) {
-  auto* table = new QTableView(parent);
-  table->setObjectName("Plans");
-  table->setAccessibleName(FromUtf8(kYearTableName));
-  table->setModel(model);
-  table->setTabKeyNavigation(false);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setWordWrap(false);
+// Each figure as wide as it needs, the plan's name the rest.
+QTableView* MakeYearPlansTable(QWidget* parent, YearPlansModel* model) {
+  QTableView* table = MakePlansTable(parent, model, "Plans", kYearTableName);
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
   header->setSectionResizeMode(0, QHeaderView::Stretch);
-  MakeRowsOneLine(*table);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   FitHeightToRows(*table);
   return table;
-}
-
-QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* name) {
-  auto* button = new QPushButton(FromUtf8(caption), parent);
-  button->setObjectName(name);
-  return button;
 }
 
 QString Filled(std::string_view pattern, const QString& first, const QString& second) {
@@ -123,14 +103,12 @@ TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
   Status = new QLabel(this);
   Status->setObjectName("Status");
   Status->setWordWrap(true);
-  VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
-  VatBox->setObjectName("VatBox");
-  VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
-  VatNote->setObjectName("VatNote");
+  vatControls_ =
+      std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
   CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
   PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
   SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
-  Plans = MakePlansTable(this, plansModel_);
+  Plans = MakeYearPlansTable(this, plansModel_);
   Sentence = new QLabel(this);
   Sentence->setObjectName("Sentence");
   Sentence->setTextFormat(Qt::PlainText);
@@ -139,7 +117,7 @@ TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
   Chart = new YearChart(this, *model_);
   BuildLayout();
   ConnectHandlers();
-  FollowVat(vat_.Value());
+  vatControls_->Show(vat_.Value());
   StartFrom(entries);
 }
 
@@ -154,8 +132,8 @@ void TForm4::BuildLayout() {
   fileRow->addWidget(OpenButton);
   fileRow->addWidget(SaveButton);
   auto* actions = new QHBoxLayout;
-  actions->addWidget(VatBox);
-  actions->addWidget(VatNote);
+  actions->addWidget(vatControls_->Box);
+  actions->addWidget(vatControls_->Note);
   actions->addStretch();
   actions->addWidget(CopyButton);
   actions->addWidget(PrintButton);
@@ -175,26 +153,16 @@ void TForm4::BuildLayout() {
 void TForm4::ConnectHandlers() {
   connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowAnswer(); }));
   connect(UnitBox, &QComboBox::activated, this,
-          [this](int index) { Guard([this, index] { UnitBoxChange(index); }); });
-  connect(VatBox, &QCheckBox::toggled, this,
-          [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
-  vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
+          Guarded([this](int index) { UnitBoxChange(index); }));
   // In the months only: an open cell takes a paste as any text field does.
   auto* paste = new QShortcut(QKeySequence::Paste, Months);
   paste->setContext(Qt::WidgetShortcut);
   connect(paste, &QShortcut::activated, this, Guarded([this] { PasteBlock(); }));
-  connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyYear(); }));
-  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-          Guarded([this] { CopyYear(); }));
-  connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { printing_.Print(Page()); }));
-  connect(SavePdfButton, &QPushButton::clicked, this,
-          Guarded([this] { printing_.SavePdfAs(Page()); }));
-  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
-          Guarded([this] { printing_.Preview(Page()); }));
+  ConnectCopying(*this, *CopyButton, [this] { CopyYear(); });
+  ConnectPrinting(*this, printing_, *PrintButton, *SavePdfButton, [this] { return Page(); });
   connect(OpenButton, &QPushButton::clicked, this, Guarded([this] { OpenCsv(); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsvAs(); }));
-  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
-          Guarded([this] { hide(); }));
+  HideOnEscape(*this);
 }
 
 void TForm4::Open() {
@@ -239,27 +207,16 @@ void TForm4::UnitBoxChange(int index) {
   }
 }
 
-void TForm4::VatBoxClick(bool checked) {
-  vat_.Set(checked ? engine::Vat::Included : engine::Vat::Excluded);
-}
-
-void TForm4::FollowVat(engine::Vat vat) {
-  const bool included = vat == engine::Vat::Included;
-  VatBox->setChecked(included);
-  VatNote->setVisible(!included);  // said once while the figures exclude it
-  model_->SetVat(vat);
-}
-
 // Ctrl+V in the months: a block that does not fit changes nothing and says why.
 void TForm4::PasteBlock() {
   const std::string problem =
       model_->Paste(QApplication::clipboard()->text().toStdString(), Months->currentIndex());
-  if (!problem.empty()) Announce(FromUtf8(problem));
+  if (!problem.empty()) Announce(*Status, FromUtf8(problem));
 }
 
 void TForm4::CopyYear() {
   ui::CopyYear(model_->Comparison(), model_->Separators());
-  Announce(FromUtf8(kCopiedNote));
+  Announce(*Status, FromUtf8(kCopiedNote));
 }
 
 void TForm4::OpenCsv() {
@@ -361,14 +318,6 @@ void TForm4::ShowTitle() {
   const QString title = FromUtf8(engine::kYearWindowTitle);
   setWindowTitle(file_.isEmpty() ? title
                                  : Filled(kTitleWithFile, title, QFileInfo(file_).fileName()));
-}
-
-// Shows `text` in the status label and tells a screen reader, which reads
-// the label's text as its name.
-void TForm4::Announce(const QString& text) {
-  Status->setText(text);
-  QAccessibleEvent changed(Status, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace ui

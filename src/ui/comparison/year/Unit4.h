@@ -6,15 +6,16 @@
 // would have suggested, and a chart of each plan's total month by month, on
 // screen and on paper. The months live in the user's own CSV file; the VAT
 // choice is the comparison's.
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <memory>
 
 #include "engine/fee/usage_reading.h"
 #include "ui/comparison/paper/page_printing.h"
 #include "ui/comparison/vat_choice.h"
+#include "ui/comparison/window_parts.h"
 #include "ui/comparison/year/months_view.h"
 #include "ui/comparison/year/year_chart.h"
 #include "ui/comparison/year/year_model.h"
@@ -45,7 +46,6 @@ class TForm4 : public TForm {
 
   // Handlers.
   void UnitBoxChange(int index);
-  void VatBoxClick(bool checked);
   void PasteBlock();
   void CopyYear();
   void OpenCsv();
@@ -60,10 +60,8 @@ class TForm4 : public TForm {
  private:
   void BuildLayout();
   void ConnectHandlers();
-  void FollowVat(engine::Vat vat);
   void ShowAnswer();
   void ShowTitle();
-  void Announce(const QString& text);
   // The path the file dialog gives, or "" when it is cancelled.
   QString AskForPath(bool saving);
   // To the file the months came from or went to, else through the dialog.
@@ -82,8 +80,7 @@ class TForm4 : public TForm {
   QPushButton* SaveButton;
   MonthsView* Months;
   QLabel* Status;  // why a paste did not fit, or that the copy is made
-  QCheckBox* VatBox;
-  QLabel* VatNote;
+  std::unique_ptr<VatControls> vatControls_;
   QPushButton* CopyButton;
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;

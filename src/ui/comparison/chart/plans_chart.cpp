@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/comparison/chart/plans_chart.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include "engine/fee/rate_plan.h"
+#include "ui/kit/guard.h"
+#include "ui/kit/utf8.h"
+
+namespace ui {
+
+PlansChart::PlansChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
+  chart_->legend()->hide();
+  chart_->setBackgroundRoundness(0);
+  chart_->setDropShadowEnabled(false);
+  chart_->setPlotAreaBackgroundVisible(false);
+}
+
+void PlansChart::SetUp(QChartView* view, std::string_view accessibleName, QSize linesOfRoom) {
+  view_ = view;
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setAccessibleName(FromUtf8(accessibleName));
+  const int line = fontMetrics().lineSpacing();
+  view_->setMinimumSize(line * linesOfRoom.width(), line * linesOfRoom.height());
+  legend_ = new PlanLegend(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_, 1);
+  layout->addWidget(legend_);
+  // The legend names the plans in the list's order, as the plots draw them.
+  QStringList names;
+  for (const engine::PlanRow& row : engine::PlanTable) {
+    if (row.IsPlan()) names << FromUtf8(row.Name());
+  }
+  legend_->SetEntries(names, Guarded([this](int position, bool shown) {
+                        const std::vector<QLineSeries*>& lines = PlanLines();
+                        if (position < static_cast<int>(lines.size())) {
+                          lines[static_cast<std::size_t>(position)]->setVisible(shown);
+                        }
+                      }));
+  ApplyLook();
+}
+
+void PlansChart::ShowLinesAsLegendSays() {
+  const std::vector<QLineSeries*>& lines = PlanLines();
+  for (std::size_t position = 0; position < lines.size(); ++position) {
+    lines[position]->setVisible(legend_->Shown(static_cast<int>(position)));
+  }
+}
+
+void PlansChart::ApplyLook() {
+  const ChartLook look = LookFor(palette());
+  view_->setBackgroundBrush(look.background);
+  ApplyPlotLook(look, font());
+  std::vector<QPen> pens;
+  for (std::size_t position = 0; position < PlanLines().size(); ++position) {
+    pens.push_back(PlanPen(position, look));
+  }
+  legend_->SetPens(pens);
+}
+
+void PlansChart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (view_ != nullptr &&
+      (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)) {
+    ApplyLook();
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the charts of the plans on screen share: a QChart in a view, in the
+// colours of the scheme in force and again whenever the scheme or the font
+// changes, with a legend of our own under it whose boxes hide lines (Qt's
+// is hidden: ours reads whole and wraps).
+#include <QChart>
+#include <QChartView>
+#include <QFont>
+#include <QLineSeries>
+#include <QSize>
+#include <QWidget>
+#include <string_view>
+#include <vector>
+
+#include "ui/comparison/chart/chart_look.h"
+#include "ui/comparison/chart/plan_legend.h"
+
+namespace ui {
+
+class PlansChart : public QWidget {
+ public:
+  explicit PlansChart(QWidget* parent);
+
+ protected:
+  // Lays `view` of the chart out with the legend of the plans under it, at
+  // least `linesOfRoom` lines of the font wide and high, named
+  // `accessibleName` for a screen reader. The plot is made by then.
+  void SetUp(QChartView* view, std::string_view accessibleName, QSize linesOfRoom);
+  // The lines just made, shown or hidden as the legend says.
+  void ShowLinesAsLegendSays();
+  // The look of the scheme in force on the view, the plot and the legend.
+  void ApplyLook();
+
+  void changeEvent(QEvent* event) override;
+
+  // The plot's line of each plan, in the list's order.
+  virtual const std::vector<QLineSeries*>& PlanLines() const = 0;
+  virtual void ApplyPlotLook(const ChartLook& look, const QFont& font) = 0;
+
+  QChart* chart_;  // owned by the view
+  QChartView* view_ = nullptr;
+  PlanLegend* legend_ = nullptr;
+};
+
+}  // namespace ui
