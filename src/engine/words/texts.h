@@ -23,6 +23,11 @@ inline constexpr std::string_view kNoPlanWarning = "요금제를 정확히 선�
 inline constexpr std::string_view kTalkTimeWarning = "입력오류:\n음성 사용시간에 숫자만 입력하세요";
 inline constexpr std::string_view kDataAmountWarning =
     "입력오류:\n데이터 사용량에 숫자만 입력하세요";
+// The comparison's, for an entry below zero.
+inline constexpr std::string_view kNegativeTalkTimeWarning =
+    "입력오류:\n음성 사용시간에 0 이상인 수를 입력하세요";
+inline constexpr std::string_view kNegativeDataAmountWarning =
+    "입력오류:\n데이터 사용량에 0 이상인 수를 입력하세요";
 
 // The plan comparison's table.
 inline constexpr std::array<std::string_view, 6> kComparisonColumns{
