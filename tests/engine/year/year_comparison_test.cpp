@@ -285,14 +285,15 @@ TEST(YearComparisonTest, NoMonthFilledIsSaid) {
   EXPECT_EQ(year.plans[0].cells[1], "");
 }
 
-// Amounts whose sum leaves the double range still have an average.
-TEST(YearComparisonTest, TheAverageMonthOfHugeAmounts) {
-  const YearComparison year =
-      engine::CompareYear(Year(std::vector<std::string>(12, "0"),
-                               std::vector<std::string>(12, "-1e308"), DataUnit::Packets));
-  ASSERT_TRUE(year.problem.empty());
-  EXPECT_DOUBLE_EQ(year.averageMonth.amount, -1e308);
-  EXPECT_EQ(year.cheapestOnAverage, std::vector<std::size_t>{kSlim});
+// A negative month is no usage: it stops the figures as a cell that does not read.
+TEST(YearComparisonTest, ANegativeCellIsNotTaken) {
+  std::vector<std::string> talk(12, "40"), data(12, "2");
+  talk[4] = "-5";
+  const YearComparison year = engine::CompareYear(Year(talk, data));
+  EXPECT_EQ(year.problem, "5월 통화 시간을 읽을 수 없습니다");
+  EXPECT_TRUE(year.months.empty());
+  ASSERT_EQ(year.badCells.size(), 1u);
+  EXPECT_EQ(year.badCells[0].reason, engine::kNegativeCellReason);
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ std::string YearModel::Paste(std::string_view block, const QModelIndex& at) {
   const int month = at.isValid() ? at.row() : 0;
   const engine::YearColumn column =
       at.column() <= Talk ? engine::YearColumn::Talk : engine::YearColumn::Data;
-  engine::Paste paste = engine::PasteBlock(block, month, column);
+  engine::Paste paste = engine::PasteBlock(block, month, column, input_.separators);
   if (!paste.problem.empty()) return paste.problem;
+  if (paste.unit) input_.unit = *paste.unit;
   for (engine::PastedCell& cell : paste.cells) {
     input_.cells[At(cell.month)][static_cast<std::size_t>(cell.column)] = std::move(cell.text);
   }

@@ -23,8 +23,9 @@ class YearModel : public QAbstractTableModel {
 
   // Every month as opened or first filled: nothing changed since.
   void Load(const engine::YearFile& year);
-  // A block copied from a spreadsheet, written from `at` down; the reason it
-  // does not fit, with nothing written, or "" once written.
+  // A block copied from a spreadsheet, written from `at` down, in the unit
+  // its headings name if they do; the reason it does not fit, with nothing
+  // written, or "" once written.
   std::string Paste(std::string_view block, const QModelIndex& at);
   void SetUnit(engine::DataUnit unit);
   void SetVat(engine::Vat vat);
