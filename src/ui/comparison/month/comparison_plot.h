@@ -10,7 +10,6 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <string_view>
 #include <vector>
 
 #include "engine/comparison/plan_comparison.h"
@@ -18,12 +17,6 @@
 #include "ui/comparison/chart/plot_grid.h"
 
 namespace ui {
-
-// Round ticks over the axis's range, labelled as the program writes such
-// figures, on the comparison's axes and the year's totals; returns where
-// they stand.
-QList<double> ShowTicks(QCategoryAxis& axis, std::string_view pattern,
-                        const engine::Separators& separators);
 
 class ComparisonPlot {
  public:

@@ -548,6 +548,14 @@ class YearWindowTest : public MainWindowTest {
             ->categoriesLabels();
     QCOMPARE(monthLabels.size(), 12);
     QCOMPARE(monthLabels.first(), Utf8("1월"));
+    QStringList titles;
+    for (QAbstractAxis* axis : YearChartOf()->axes()) titles << axis->titleText();
+    QCOMPARE(titles, Utf8List({"월", "총 사용료 (원)"}));
+    const QStringList totalLabels =
+        qobject_cast<QCategoryAxis*>(YearChartOf()->axes(Qt::Vertical).value(0))
+            ->categoriesLabels();
+    QCOMPARE(totalLabels.first(), Utf8("0원"));
+    QVERIFY2(totalLabels.last().endsWith(Utf8("0,000원")), qPrintable(totalLabels.last()));
   }
 
   // A scheme changed while the window shows: the chart takes its colours.
