@@ -2,6 +2,7 @@
 #include "ui/comparison/month/comparison_plot.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "engine/comparison/chart_marks.h"
 #include "engine/comparison/plan_chart.h"
@@ -37,7 +38,7 @@ void ComparisonPlot::Show(const engine::PlanComparison& comparison,
   unit_ = comparison.usage.unit;
   typedAmount_ = comparison.usage.amount;
   separators_ = separators;
-  if (!HasFigures()) MakeAxesAndLines(comparison);
+  if (!HasLinesOf(comparison)) MakeAxesAndLines(comparison);
   amounts_->setTitleText(FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") +
                          FromUtf8(engine::UnitWord(unit_)) + u')');
   FitAll();
@@ -49,6 +50,12 @@ void ComparisonPlot::Show(const engine::PlanComparison& comparison,
     planLines_[position]->replace(points);
   }
   ShowCrossingPoints(comparison);
+}
+
+bool ComparisonPlot::HasLinesOf(const engine::PlanComparison& comparison) const {
+  return HasFigures() &&
+         std::ranges::equal(planLines_, comparison.plans, {}, &QLineSeries::name,
+                            [](const engine::ComparedPlan& plan) { return FromUtf8(plan.name); });
 }
 
 void ComparisonPlot::ShowProblem(const QString& message) {
@@ -100,6 +107,7 @@ void ComparisonPlot::Clear() {
 
 // Attaching series sets the axes' ranges: ranges are set by Show once all are made.
 void ComparisonPlot::MakeAxesAndLines(const engine::PlanComparison& comparison) {
+  Clear();
   settingRanges_ = true;
   const PlanAxes axes = AddPlanAxes(chart_, *grid_, {});  // titled with the unit by Show
   amounts_ = axes.across;

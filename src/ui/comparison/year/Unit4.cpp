@@ -90,9 +90,10 @@ QString Filled(std::string_view pattern, const QString& first, const QString& se
 
 }  // namespace
 
-TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
+TForm4::TForm4(VatChoice& vat, PlanDocument& plans, const engine::EntriesRead& entries)
     : TForm(Spec()),
       vat_(vat),
+      plans_(plans),
       model_(new YearModel(this, entries.separators)),
       plansModel_(new YearPlansModel(this, *model_)),
       printing_(*this) {

@@ -463,7 +463,8 @@ class YearWindowTest : public MainWindowTest {
   void firstOpenedWithVatOnShowsVat() {
     ui::VatChoice vat;
     vat.Set(engine::Vat::Included);
-    const ui::TForm4 year(vat, Comparison()->Model().Input());
+    ui::PlanDocument noFile(nullptr);
+    const ui::TForm4 year(vat, noFile, Comparison()->Model().Input());
     auto* plans = year.findChild<QTableView*>(QStringLiteral("Plans"));
     QCOMPARE(Rows(plans).at(0).at(1), Utf8("99,000.00원"));
     QVERIFY(year.findChild<QCheckBox*>(QStringLiteral("VatBox"))->isChecked());
