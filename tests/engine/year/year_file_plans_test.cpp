@@ -27,7 +27,8 @@ engine::YearInput TwoMonths(std::vector<engine::Plan> plans) {
 }
 
 TEST(YearFilePlansTest, TheFilesPlansWinTheirMonthsAndTheSavingIsAgainstMine) {
-  const YearComparison year = engine::CompareYear(TwoMonths({Mine(sample::Slowed()), sample::Capped()}));
+  const YearComparison year =
+      engine::CompareYear(TwoMonths({Mine(sample::Slowed()), sample::Capped()}));
   ASSERT_TRUE(year.problem.empty()) << year.problem;
   ASSERT_EQ(year.plans.size(), 8u);
   EXPECT_EQ(year.plans[6].cells,
