@@ -21,7 +21,6 @@
 #include "ui/kit/guard.h"
 #include "ui/kit/message_box.h"
 #include "ui/kit/one_line_delegate.h"
-#include "ui/kit/table_height.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -34,22 +33,6 @@ QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
   QTableView* table = MakePlansTable(parent, model, "Table", kTableName);
   table->setItemDelegate(new OneLineDelegate(table));
   return table;
-}
-
-// Every row of the six and a small file shows; a longer file scrolls.
-constexpr int kMostRowsShown = 12;
-
-void FitHeightToPlans(QTableView& table) {
-  const int rows = table.model()->rowCount();
-  if (rows <= kMostRowsShown) {
-    table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FitHeightToRows(table);
-    return;
-  }
-  table.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() +
-                       table.verticalHeader()->defaultSectionSize() * kMostRowsShown +
-                       2 * table.frameWidth());
 }
 
 engine::Date Today() {
@@ -153,10 +136,7 @@ void TForm3::BuildLayout() {
 }
 
 void TForm3::ConnectHandlers() {
-  connect(model_, &QAbstractItemModel::modelReset, this, Guarded([this] {
-            FitHeightToPlans(*Table);
-            ShowSentences();
-          }));
+  connect(model_, &QAbstractItemModel::modelReset, this, Guarded([this] { ShowSentences(); }));
   connect(plans_, &PlanDocument::changed, this, Guarded([this] { ShowPlanFile(); }));
   connect(OpenPlansButton, &QPushButton::clicked, this, Guarded([this] { OpenPlanFile(); }));
   connect(ClosePlansButton, &QPushButton::clicked, this, Guarded([this] { ClosePlanFile(); }));
@@ -267,7 +247,7 @@ void TForm3::ShowPlanFile() {
   PlanFileLine->setText(file ? FromUtf8(engine::PlanFileLine(*file, Today())) : QString());
   PlanFileLine->setAccessibleDescription(PlanFileLine->text());
   PlanFileLine->setVisible(file != nullptr);
-  ClosePlansButton->setEnabled(file != nullptr);
+  ClosePlansButton->setVisible(file != nullptr);
 }
 
 // The working follows the row in hand, by mouse or by arrow keys.

@@ -80,7 +80,6 @@ QTableView* MakeYearPlansTable(QWidget* parent, YearPlansModel* model) {
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
   header->setSectionResizeMode(0, QHeaderView::Stretch);
-  FitHeightToRows(*table);
   return table;
 }
 
@@ -166,6 +165,9 @@ void TForm4::ConnectHandlers() {
   ConnectPrinting(*this, printing_, *PrintButton, *SavePdfButton, [this] { return Page(); });
   connect(OpenButton, &QPushButton::clicked, this, Guarded([this] { OpenCsv(); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsvAs(); }));
+  connect(&plans_, &PlanDocument::changed, this,
+          Guarded([this] { model_->SetPlans(plans_.Choices()); }));
+  model_->SetPlans(plans_.Choices());
   HideOnEscape(*this);
 }
 

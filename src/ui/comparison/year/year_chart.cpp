@@ -20,10 +20,13 @@ YearChart::YearChart(QWidget* parent, const YearModel& model)
 
 void YearChart::Redraw() {
   const engine::YearComparison& year = model_.Comparison();
-  const bool made = plot_.HasFigures();
+  const bool made = plot_.HasLinesOf(year);
   plot_.Show(year, model_.Separators());
   legend_->setVisible(plot_.HasFigures());
   if (!made && plot_.HasFigures()) {
+    QStringList names;
+    for (const engine::YearPlan& plan : year.plans) names << FromUtf8(plan.name);
+    NamePlans(names);
     ShowLinesAsLegendSays();
     ApplyLook();
     FollowPoints();

@@ -37,7 +37,7 @@ void YearPlot::Show(const engine::YearComparison& year, const engine::Separators
     ShowMessage(FromUtf8(year.problem.empty() ? year.summary : year.problem));
     return;
   }
-  if (!HasFigures()) MakeAxesAndLines(year);
+  if (!HasLinesOf(year)) MakeAxesAndLines(year);
   // Attaching series sets the axes' ranges: they are set once all are made.
   months_->setRange(MonthAt(0) - 0.5, MonthAt(engine::kMonthsInYear - 1) + 0.5);
   // Laying the axis out again is costly, and most changes keep it.
@@ -74,17 +74,28 @@ void YearPlot::ApplyLook(const ChartLook& look, const QFont& font) {
   font_ = font;
 }
 
-void YearPlot::ShowMessage(const QString& message) {
+bool YearPlot::HasLinesOf(const engine::YearComparison& year) const {
+  return HasFigures() &&
+         std::ranges::equal(planLines_, year.plans, {}, &QLineSeries::name,
+                            [](const engine::YearPlan& plan) { return FromUtf8(plan.name); });
+}
+
+void YearPlot::Clear() {
   ClearPlot(chart_, *grid_);
   months_ = totals_ = nullptr;
   totalsShown_ = {};
   planLines_.clear();
   cheapest_ = nullptr;
+}
+
+void YearPlot::ShowMessage(const QString& message) {
+  Clear();
   ShowMessageOnPlot(chart_, message);
 }
 
 // Every month is labelled, filled or not, so that a gap shows as one.
 void YearPlot::MakeAxesAndLines(const engine::YearComparison& year) {
+  Clear();
   const PlanAxes axes = AddPlanAxes(chart_, *grid_, FromUtf8(kMonthAxisTitle));
   months_ = axes.across;
   totals_ = axes.totals;
