@@ -249,7 +249,8 @@ class PlanFileWindowTest : public MainWindowTest {
   }
 
   // Enter on a file plan makes it 선택 in the comparison and the year; the
-  // main window keeps its plan and figures. Enter on one of the six gives 선택 back to it.
+  // main window keeps its plan and figures. A plan chosen there since, or
+  // Enter on one of the six, is 선택 in its place.
   void aFilePlanChosenByEnterIsChosenInTheModuleOnly() {
     OpenPlanFile(kExample);
     QTest::mouseClick(ComparisonControl<QPushButton>("YearButton"), Qt::LeftButton);
@@ -266,6 +267,15 @@ class PlanFileWindowTest : public MainWindowTest {
     QCOMPARE(PlanList()->currentIndex(), 1);
     QCOMPARE(SummaryTexts(), summary);
     QCOMPARE(DetailTexts(), detail);
+    // A plan chosen in the main window since is 선택 in place of the file's.
+    ChoosePlanByKeys(2);
+    QCOMPARE(ComparisonRow(2).last(), Utf8("선택"));
+    QCOMPARE(ComparisonRow(7).last(), QString());
+    BackToTheComparison();
+    ComparisonTable()->setFocus();
+    ComparisonTable()->setCurrentIndex(CellAt(7, 0));
+    QTest::keyClick(ComparisonTable(), Qt::Key_Return);
+    QCOMPARE(ComparisonRow(7).last(), Utf8("선택"));
     ComparisonTable()->setCurrentIndex(CellAt(0, 0));
     QTest::keyClick(ComparisonTable(), Qt::Key_Return);
     QCOMPARE(ComparisonRow(0).last(), Utf8("선택"));
