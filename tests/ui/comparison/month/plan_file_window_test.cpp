@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolTip>
 
@@ -322,8 +323,9 @@ class PlanFileWindowTest : public MainWindowTest {
     QVERIFY(DiscountSwitch(Utf8("예시 LTE 7GB+: 선택약정")) == nullptr);
   }
 
-  // Thirty plans: the table scrolls in place of pushing the chart away, the
-  // legend names all 36 and hides a line, and the year has them all.
+  // Thirty plans: the table scrolls in place of pushing the chart away, each
+  // line has a look of its own, the legend names all 36 and hides a line,
+  // and the year has them all.
   void thirtyPlansStayReadable() {
     const QString path = folder_.filePath(QStringLiteral("thirty.toml"));
     Write(path, PlansFile(30));
@@ -333,6 +335,16 @@ class PlanFileWindowTest : public MainWindowTest {
     QCOMPARE(ComparisonRow(35).at(4), Utf8("13,000.00원"));
     QVERIFY(ComparisonTable()->verticalScrollBar()->maximum() > 0);
     QVERIFY(ComparisonTable()->height() < ComparisonTable()->verticalHeader()->length());
+    // No two of the 36 lines are drawn alike.
+    QSet<QString> looks;
+    for (QAbstractSeries* series : ChartView()->chart()->series()) {
+      if (series->name().isEmpty()) continue;  // the amount typed, the crossings
+      const QPen pen = qobject_cast<QLineSeries*>(series)->pen();
+      QString look = pen.color().name();
+      for (qreal dash : pen.dashPattern()) look += u' ' + QString::number(dash);
+      looks << look;
+    }
+    QCOMPARE(looks.size(), 36);
     const QList<QCheckBox*> legend = LegendEntries();
     QCOMPARE(legend.size(), 36);
     QCOMPARE(legend.last()->text(), Utf8("요금제 30"));
