@@ -60,6 +60,7 @@ class FilePlanFeeTest : public ::testing::TestWithParam<FeeCase> {};
 
 TEST_P(FilePlanFeeTest, FollowsTheFormula) {
   const FeeCase& c = GetParam();
+  SCOPED_TRACE(c.what);
   const Fee fee = engine::PlanFee(c.plan, Usage{0, c.minutes, 0, c.amount, c.unit});
   EXPECT_FALSE(fee.overflow);
   EXPECT_DOUBLE_EQ(fee.basic, c.basic);
