@@ -56,11 +56,13 @@ struct FeeCase {
   double basic, voice, data;
 };
 
+// By its name: GoogleTest would print the bytes, padding and all.
+void PrintTo(const FeeCase& c, std::ostream* out) { *out << c.what; }
+
 class FilePlanFeeTest : public ::testing::TestWithParam<FeeCase> {};
 
 TEST_P(FilePlanFeeTest, FollowsTheFormula) {
   const FeeCase& c = GetParam();
-  SCOPED_TRACE(c.what);
   const Fee fee = engine::PlanFee(c.plan, Usage{0, c.minutes, 0, c.amount, c.unit});
   EXPECT_FALSE(fee.overflow);
   EXPECT_DOUBLE_EQ(fee.basic, c.basic);

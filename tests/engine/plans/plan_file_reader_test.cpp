@@ -154,11 +154,12 @@ struct Refusal {
   std::string reason;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
+
 class PlanFileRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(PlanFileRefusalTest, NamesTheFirstProblemsLineAndColumn) {
   const Refusal& refusal = GetParam();
-  SCOPED_TRACE(refusal.what);
   const engine::PlanFileReading reading = ReadPlanFile(refusal.text);
   ASSERT_TRUE(std::holds_alternative<PlanFileProblem>(reading)) << "taken";
   EXPECT_EQ(std::get<PlanFileProblem>(reading),
