@@ -66,4 +66,8 @@ struct Plan {
 // The six in list order, without the separator row.
 std::vector<Plan> BuiltInPlans();
 
+// A plan of the six's kind with `rates`, for what asks of rates alone: it
+// takes the first row (its name and row are not used).
+Plan RatesPlan(const TRatePlan& rates);
+
 }  // namespace engine
