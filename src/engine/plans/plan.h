@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A plan the comparison weighs: one of the six built in, with the design's
+// A plan the comparison weighs: one of the six built in, with their
 // four rates, or one of a plan file, with today's terms (talk and data
 // included up to a quota, data slowed or charged past it, discounts).
 #include <optional>

@@ -17,7 +17,7 @@ using engine::Plan;
 using engine::Usage;
 using engine::ValueLabel;
 
-TEST(PlanFeeTest, TheSixGiveFeeForsTextsForTheDesignsExamplesAndRandomUsages) {
+TEST(PlanFeeTest, TheSixGiveFeeForsTextsForTheWorkedExamplesAndRandomUsages) {
   std::vector<Usage> usages{
       {0, 30, 0, 20000, DataUnit::Packets}, {1, 2, 3, 3, DataUnit::Megabytes},
       {0, 0, 0, 0, DataUnit::Packets},      {0, 10, 5, 614.4, DataUnit::Kilobytes},
