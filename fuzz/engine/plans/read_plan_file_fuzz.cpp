@@ -25,8 +25,8 @@ void CheckFee(const engine::Plan& plan, const engine::Usage& usage) {
   if (fee.overflow) return;
   FUZZ_CHECK(fee.basic >= 0 && fee.voice >= 0 && fee.data >= 0, "%s: a negative part",
              plan.name.c_str());
-  FUZZ_CHECK(fee.basic <= plan.terms.monthlyFee, "%s: basic %g above the fee %g",
-             plan.name.c_str(), fee.basic, plan.terms.monthlyFee);
+  FUZZ_CHECK(fee.basic <= plan.terms.monthlyFee, "%s: basic %g above the fee %g", plan.name.c_str(),
+             fee.basic, plan.terms.monthlyFee);
   const auto& data = plan.terms.data;
   if (data && data->cap) {
     FUZZ_CHECK(fee.data <= *data->cap, "%s: data %g above its cap", plan.name.c_str(), fee.data);
