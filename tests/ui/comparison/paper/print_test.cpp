@@ -29,6 +29,7 @@
 #include "file_size_limit.h"
 #include "ui/comparison/chart/chart_look.h"
 #include "ui/comparison/month/Unit3.h"
+#include "ui/kit/korean_font.h"
 #include "ui_test_main.h"
 
 using ui::Form1;
@@ -212,10 +213,13 @@ class PrintTest : public MainWindowTest {
   }
 
   // Qt's own dialogs and boxes speak Korean like the rest of the program,
-  // though the test runs under the C locale.
+  // though the test runs under the C locale, and draw it in the program's
+  // font: they are windows of their own, which take no owner's.
   void qtsOwnButtonsAreKorean() {
+    const QStringList programFont = ui::KoreanFont().families();
     QFileDialog* dialog = OpenSaveDialog();
     QVERIFY(dialog != nullptr);
+    const QStringList dialogFont = dialog->font().families();
     QStringList captions;
     for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
       captions << button->text().remove(QStringLiteral("(&S)"));
@@ -225,12 +229,18 @@ class PrintTest : public MainWindowTest {
     QCOMPARE(captions, Utf8List({"저장", "취소"}));
 
     QString ok;
-    Boxes().InspectEachBox([&ok](QMessageBox& box) { ok = box.button(QMessageBox::Ok)->text(); });
+    QStringList boxFont;
+    Boxes().InspectEachBox([&ok, &boxFont](QMessageBox& box) {
+      ok = box.button(QMessageBox::Ok)->text();
+      boxFont = box.font().families();
+    });
     const bool saved = Comparison()->SaveEstimatePdf(folder_.path());
     Boxes().InspectEachBox(nullptr);
     QVERIFY(!saved);
     QCOMPARE(Boxes().Take().size(), 1);
     QCOMPARE(ok, Utf8("확인"));
+    QCOMPARE(dialogFont, programFont);
+    QCOMPARE(boxFont, programFont);
   }
 
   // Today's date as a Korean reader writes it, though the test runs under the C locale.
