@@ -107,7 +107,7 @@ class YearWindowTest : public MainWindowTest {
     QCOMPARE(yearButton->text(), Utf8("1년 비교(&Y)…"));
     QTest::keyClick(yearButton, Qt::Key_Space);
     QVERIFY(QTest::qWaitForWindowActive(Year()));
-    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+    QCOMPARE(ShownTitle(), Utf8("1년 요금 비교"));
   }
 
   // Each Alt+letter presses one control in its window: the year's and the
