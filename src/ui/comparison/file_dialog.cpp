@@ -28,9 +28,9 @@ QDir StartFolder() {
 QFileDialog* MakeFileDialog(QWidget& window, std::string_view title, std::string_view filter,
                             FileDialogFor use, const QString& name, const QString& suffix) {
   const QDir folder = StartFolder();
-  auto* dialog = new QFileDialog(&window, FromUtf8(title),
-                                 name.isEmpty() ? folder.path() : folder.filePath(name),
-                                 FromUtf8(filter));
+  auto* dialog =
+      new QFileDialog(&window, FromUtf8(title),
+                      name.isEmpty() ? folder.path() : folder.filePath(name), FromUtf8(filter));
   UseProgramFont(*dialog);
   const bool saving = use == FileDialogFor::Saving;
   dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

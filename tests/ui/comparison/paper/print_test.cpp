@@ -24,13 +24,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "comparison/linked_comparison.h"
+#include "comparison/comparison_test.h"
 #include "comparison/paper/poppler.h"
 #include "file_size_limit.h"
 #include "ui/comparison/chart/chart_look.h"
 #include "ui/comparison/month/Unit3.h"
 #include "ui/kit/korean_font.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -159,24 +158,20 @@ QFileDialog* OpenSaveDialog() {
 
 }  // namespace
 
-class PrintTest : public MainWindowTest {
+class PrintTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     QVERIFY(folder_.isValid());
   }
 
   // Each test starts from the worked example with the comparison showing.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     TypeTheWorkedExample();
-    QTest::mouseClick(Button("Button2"), Qt::LeftButton);
-    QVERIFY(Comparison() != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    QVERIFY(OpenComparisonByItsButton());
   }
 
   void buttonsAreThere() {

@@ -9,9 +9,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include "comparison/comparison_test.h"
 #include "comparison/year/year_driver.h"
 #include "file_size_limit.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -58,20 +58,18 @@ void PasteTheFirstExample() {
 
 }  // namespace
 
-class YearFileTest : public MainWindowTest {
+class YearFileTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     QVERIFY(folder_.isValid());
   }
 
   // Each function starts from the year as it first opens, with no file.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     OpenYearAfresh();
   }
 

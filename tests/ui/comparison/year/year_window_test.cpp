@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 
 #include "alt_letters.h"
+#include "comparison/comparison_test.h"
 #include "comparison/year/year_driver.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -46,7 +46,7 @@ QScatterSeries* CheapestPoints() {
 
 }  // namespace
 
-class YearWindowTest : public MainWindowTest {
+class YearWindowTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
@@ -54,8 +54,7 @@ class YearWindowTest : public MainWindowTest {
   // (Data 라이트, 30 minutes, 20,000 packets), and what it first shows is kept
   // for firstOpeningAgreesWithTheComparison.
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     ResetMainWindow();
     TypeTheWorkedExample();
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
@@ -73,8 +72,7 @@ class YearWindowTest : public MainWindowTest {
   // Each function starts from the main window as start-up leaves it, and the
   // year as it first opens for that: every month 0 minutes and 0 packets.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     OpenYearAfresh();
   }
 
