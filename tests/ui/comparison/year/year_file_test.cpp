@@ -147,7 +147,7 @@ class YearFileTest : public MainWindowTest {
         << Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,40,") + QString(500000, u'9') + u'\n'
         << Utf8(
                "2번째 줄: 데이터 사용량이 500000자로 너무 깁니다: "
-               "\"999999999999999999999999999999…\" (100자까지)");
+               "\"999999999999999999999999999999…\" (400자까지)");
   }
 
   // A box names the path, the line and why; the months, the unit, the title

@@ -270,7 +270,7 @@ class YearWindowTest : public MainWindowTest {
         << QStringLiteral("40\t") + QString(1 << 20, u'7') + u'\n' << 0 << int(YearModel::Talk)
         << Utf8(
                "1번째 줄 2번째 칸이 1048576자로 너무 깁니다: \"777777777777777777777777777777…\" "
-               "(한 칸에 100자까지)");
+               "(한 칸에 400자까지)");
   }
 
   // It says why beside the table, and the months stay as they were.
