@@ -235,7 +235,8 @@ class YearFileTest : public MainWindowTest {
                                    "CSV 파일이 아닙니다. UTF-16으로 저장된 파일입니다. UTF-8로 "
                                    "저장해서 여세요.");
     const QString png = folder_.filePath(QStringLiteral("picture.csv"));
-    Write(png, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    static const char kPngStart[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10";
+    Write(png, QByteArray(kPngStart, sizeof kPngStart - 1));
     QTest::addRow("a picture")
         << png << Utf8("CSV 파일이 아닙니다. 글자가 아닌 바이트(NUL)가 들어 있습니다.");
   }
