@@ -224,6 +224,18 @@ AxisScale TotalAxis(const std::vector<ComparedPlan>& plans) {
   return AxisCovering(lowest, highest);
 }
 
+// An entry that does not read, then one below zero: a month of negative
+// usage has no fees to compare, whatever the main window works out of it.
+std::string_view ProblemOf(const UsageReading& reading) {
+  if (reading.problem) {
+    return reading.problem == EntryProblem::TalkTime ? kTalkTimeWarning : kDataAmountWarning;
+  }
+  const Usage& usage = reading.usage;
+  if (usage.hours < 0 || usage.minutes < 0 || usage.seconds < 0) return kNegativeTalkTimeWarning;
+  if (usage.amount < 0) return kNegativeDataAmountWarning;
+  return {};
+}
+
 }  // namespace
 
 PlanComparison ComparePlans(const EntriesRead& input, Vat vat) {
@@ -233,9 +245,9 @@ PlanComparison ComparePlans(const EntriesRead& input, Vat vat) {
     if (PlanTable[row].IsPlan()) comparison.plans.push_back(Listed(row));
   }
   const UsageReading& reading = input.usage;
-  if (reading.problem) {
-    comparison.problem =
-        reading.problem == EntryProblem::TalkTime ? kTalkTimeWarning : kDataAmountWarning;
+  const std::string_view problem = ProblemOf(reading);
+  if (!problem.empty()) {
+    comparison.problem = problem;
     comparison.cheapestRanges = comparison.problem;
     return comparison;
   }

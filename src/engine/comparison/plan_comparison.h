@@ -34,7 +34,8 @@ struct ComparedPlan {
 
 struct PlanComparison {
   // The calculator's own message (kTalkTimeWarning or kDataAmountWarning)
-  // when an entry is not a number: the plans then have only their list
+  // when an entry is not a number, kNegativeTalkTimeWarning or
+  // kNegativeDataAmountWarning when one is below zero: the plans then have only their list
   // texts, and everything else is empty but `cheapestRanges`, which repeats
   // the message.
   std::string problem;

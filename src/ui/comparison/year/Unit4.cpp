@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +23,7 @@
 #include "engine/words/texts.h"
 #include "engine/year/year_csv.h"
 #include "engine/year/year_start.h"
+#include "ui/comparison/bounded_file.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/paper/year_page.h"
 #include "ui/comparison/scrolled_content.h"
@@ -37,6 +37,9 @@
 
 namespace ui {
 namespace {
+
+// A year is a few hundred bytes; far more is no year, and is not read.
+constexpr std::size_t kLargestYearFile = 1024 * 1024;
 
 constexpr engine::DataUnit kUnits[] = {engine::DataUnit::Packets, engine::DataUnit::Kilobytes,
                                        engine::DataUnit::Megabytes};
@@ -274,15 +277,12 @@ void TForm4::SaveCsvAs() {
 
 // A file refused leaves the months exactly as they were.
 bool TForm4::OpenCsvFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Complain(kCsvOpenFailed, path, file.errorString());
+  const BoundedFile file = ReadBoundedFile(path, kLargestYearFile);
+  if (file.problem) {
+    Complain(kCsvOpenFailed, path, *file.problem);
     return false;
   }
-  const QByteArray bytes = file.readAll();
-  const engine::CsvReading reading = engine::ReadYearCsv(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-      model_->Separators());
+  const engine::CsvReading reading = engine::ReadYearCsv(file.bytes, model_->Separators());
   if (!reading.year) {
     Complain(kCsvOpenFailed, path, FromUtf8(reading.problem));
     return false;

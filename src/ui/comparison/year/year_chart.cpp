@@ -2,6 +2,7 @@
 #include "ui/comparison/year/year_chart.h"
 
 #include <QEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "engine/fee/rate_plan.h"
@@ -69,8 +70,36 @@ void YearChart::Redraw() {
       lines[position]->setVisible(legend_->Shown(static_cast<int>(position)));
     }
     ApplyLook();
+    FollowPoints();
   }
-  view_->setAccessibleDescription(FromUtf8(year.problem.empty() ? year.summary : year.problem));
+  QStringList description{FromUtf8(year.problem.empty() ? year.summary : year.problem)};
+  for (const engine::YearMonth& month : year.months) {
+    description << FromUtf8(engine::MonthFigures(year, month.month, model_.Separators()));
+  }
+  view_->setAccessibleDescription(description.join(u'\n'));
+}
+
+void YearChart::FollowPoints() {
+  std::vector<QXYSeries*> series(plot_.PlanLines().begin(), plot_.PlanLines().end());
+  series.push_back(plot_.CheapestPoints());
+  for (QXYSeries* each : series) {
+    connect(each, &QXYSeries::hovered, this, [this, each](const QPointF& point, bool entered) {
+      Guard([&] { ShowMonthTip(each, point, entered); });
+    });
+  }
+}
+
+void YearChart::ShowMonthTip(QXYSeries* series, const QPointF& point, bool entered) {
+  if (!entered) {
+    QToolTip::hideText();
+    return;
+  }
+  const int month = YearPlot::MonthNear(point.x());
+  const QString figures =
+      FromUtf8(engine::MonthFigures(model_.Comparison(), month, model_.Separators()));
+  const QPointF drawn = chart_->mapToPosition(point, series);
+  const QPoint at = view_->mapToGlobal(view_->mapFromScene(chart_->mapToScene(drawn)));
+  QToolTip::showText(at, figures, view_);
 }
 
 void YearChart::ApplyLook() {

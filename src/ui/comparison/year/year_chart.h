@@ -2,7 +2,9 @@
 #pragma once
 // The year's chart on screen: the year model's figures drawn by YearPlot in
 // the colours of the scheme in force, with the comparison's legend, whose
-// boxes hide lines. It redraws whenever the model changes.
+// boxes hide lines. It redraws whenever the model changes. A point of a line
+// tells, as its tip, its month's figures; so does the chart's description,
+// for every month.
 #include <QChart>
 #include <QChartView>
 #include <QWidget>
@@ -25,6 +27,9 @@ class YearChart : public QWidget {
  private:
   void Redraw();
   void ApplyLook();
+  void FollowPoints();
+  // The tip of the month nearest `point` of `series`, shown over it.
+  void ShowMonthTip(QXYSeries* series, const QPointF& point, bool entered);
 
   const YearModel& model_;
   QChart* chart_;
