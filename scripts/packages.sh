@@ -24,9 +24,11 @@ ensure_packages() {
 # qt6-base-dev. Qt PrintSupport's build files come with qt6-base-dev; its
 # library, with the CUPS plugin, is libqt6printsupport6. Print jobs go to
 # CUPS through libcups, built against libcups2-dev. Qt's own dialogs and
-# buttons are Korean from qt6-translations-l10n.
+# buttons are Korean from qt6-translations-l10n. Plan files are TOML, read
+# with toml++ (libtomlplusplus-dev).
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-                libqt6printsupport6 libcups2-dev qt6-translations-l10n fonts-nanum)
+                libqt6printsupport6 libcups2-dev qt6-translations-l10n fonts-nanum
+                libtomlplusplus-dev)
 
 # Makes the UTF-8 locales named (ko_KR de_DE …) when they are missing.
 ensure_locales() {

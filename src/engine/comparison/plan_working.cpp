@@ -3,6 +3,8 @@
 
 #include "engine/fee/fee_detail.h"
 #include "engine/fee/fee_working.h"
+#include "engine/plans/file_plan_working.h"
+#include "engine/plans/plan_fee.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 
@@ -20,22 +22,44 @@ constexpr NamedFigure kFigures[] = {
     {ValueLabel::dvoicelabel, kVoiceFigureName}, {ValueLabel::dpacketlabel, kPacketsFigureName},
     {ValueLabel::ddatalabel, kDataFigureName},   {ValueLabel::dtotallabel, kTotalFigureName},
 };
+// A file plan's row: its talk time and packets are not figures of their own.
+constexpr NamedFigure kFilePlanFigures[] = {
+    {ValueLabel::dbasiclabel, kBasicFigureName},
+    {ValueLabel::dvoicelabel, kVoiceFigureName},
+    {ValueLabel::ddatalabel, kDataFigureName},
+    {ValueLabel::dtotallabel, kTotalFigureName},
+};
 
-}  // namespace
-
-std::string PlanWorking(const TRatePlan& plan, const Usage& usage, const Separators& separators,
-                        Vat vat) {
-  const Fee shown = Taxed(FeeFor(plan, usage), vat);
+// Each figure under its heading, then its working lines; a blank line between figures.
+template <std::size_t N, typename WorkingOf>
+std::string Figures(const NamedFigure (&figures)[N], const Fee& shown, const Separators& separators,
+                    WorkingOf workingOf) {
   std::string text;
-  for (const NamedFigure& figure : kFigures) {
+  for (const NamedFigure& figure : figures) {
     if (!text.empty()) text += "\n\n";
     const std::string figureText =
         FeeDetailText(figure.label, shown, separators).value_or(std::string(kOverflowedCell));
     text += Filled(kWorkingHeading, {figure.name, figureText});
     text += '\n';
-    text += FeeWorking(figure.label, plan, usage, separators, vat);
+    text += workingOf(figure.label);
   }
   return text;
+}
+
+}  // namespace
+
+std::string PlanWorking(const TRatePlan& plan, const Usage& usage, const Separators& separators,
+                        Vat vat) {
+  return Figures(kFigures, Taxed(FeeFor(plan, usage), vat), separators,
+                 [&](ValueLabel label) { return FeeWorking(label, plan, usage, separators, vat); });
+}
+
+std::string PlanWorking(const Plan& plan, const Usage& usage, const Separators& separators,
+                        Vat vat) {
+  if (plan.IsBuiltIn()) return PlanWorking(plan.rates, usage, separators, vat);
+  return Figures(
+      kFilePlanFigures, Taxed(PlanFee(plan, usage), vat), separators,
+      [&](ValueLabel label) { return FilePlanWorking(label, plan, usage, separators, vat); });
 }
 
 }  // namespace engine

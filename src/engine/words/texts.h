@@ -23,6 +23,11 @@ inline constexpr std::string_view kNoPlanWarning = "요금제를 정확히 선�
 inline constexpr std::string_view kTalkTimeWarning = "입력오류:\n음성 사용시간에 숫자만 입력하세요";
 inline constexpr std::string_view kDataAmountWarning =
     "입력오류:\n데이터 사용량에 숫자만 입력하세요";
+// The comparison's, for an entry below zero.
+inline constexpr std::string_view kNegativeTalkTimeWarning =
+    "입력오류:\n음성 사용시간에 0 이상인 수를 입력하세요";
+inline constexpr std::string_view kNegativeDataAmountWarning =
+    "입력오류:\n데이터 사용량에 0 이상인 수를 입력하세요";
 
 // The plan comparison's table.
 inline constexpr std::array<std::string_view, 6> kComparisonColumns{
@@ -172,6 +177,7 @@ inline constexpr std::string_view kEmptyCellReason =
     "같은 달의 다른 칸에 값이 있으면 이 칸도 채워야 합니다.";
 inline constexpr std::string_view kNotANumberCellReason = "숫자만 입력하세요.";
 inline constexpr std::string_view kTooLargeCellReason = "수가 너무 커서 계산할 수 없습니다.";
+inline constexpr std::string_view kNegativeCellReason = "0 이상인 수를 입력하세요.";
 inline constexpr std::string_view kNoMonthSentence = "사용량을 입력한 달이 없습니다.";
 // The year's sentences, said in this order, each only when it applies.
 inline constexpr std::string_view kYearCheapestSentence =
@@ -184,6 +190,10 @@ inline constexpr std::string_view kAverageMonthSentence =
     "듭니다.";
 inline constexpr std::string_view kAverageUsagePiece = "통화 {}, 데이터 {}";
 inline constexpr std::string_view kMinutesPattern = "#,##0.##분";
+// A month's tip: "3월: 통화 90분, 데이터 1 MB (부가세 별도)", then a line per plan.
+inline constexpr std::string_view kMonthFiguresHeading = "{}: 통화 {}, 데이터 {} ({})";
+inline constexpr std::string_view kMonthPlanFigure = "{}: {}";
+inline constexpr std::string_view kMonthCheapestFigure = "{}: {} ({})";
 inline constexpr std::string_view kMostMonthsSentence =
     "가장 싼 달이 가장 많은 요금제는 {} ({})입니다.";
 
@@ -191,26 +201,36 @@ inline constexpr std::string_view kMostMonthsSentence =
 inline constexpr std::string_view kCsvMonthHeader = "월";
 inline constexpr std::string_view kCsvTalkHeader = "통화 시간(분)";
 inline constexpr std::string_view kCsvDataHeader = "데이터 사용량({})";  // the unit word
-inline constexpr std::string_view kNegativeCellProblem = "{}월 {}이 음수라서 파일에 쓸 수 없습니다";
 inline constexpr std::string_view kTalkCellName = "통화 시간";
 inline constexpr std::string_view kDataCellName = "데이터 사용량";
+// A file that is no text, refused whole.
+inline constexpr std::string_view kCsvUtf16 =
+    "CSV 파일이 아닙니다. UTF-16으로 저장된 파일입니다. UTF-8로 저장해서 여세요.";
+inline constexpr std::string_view kCsvNulBytes =
+    "CSV 파일이 아닙니다. 글자가 아닌 바이트(NUL)가 들어 있습니다.";
+inline constexpr std::string_view kCsvNotUtf8 =
+    "CSV 파일이 아닙니다. UTF-8 글자가 아닌 바이트가 들어 있습니다. UTF-8로 저장해서 여세요.";
 // A file refused: its line, then why.
 inline constexpr std::string_view kCsvLineProblem = "{}번째 줄: {}";
-inline constexpr std::string_view kCsvBadHeader =
-    "첫 줄은 \"월,통화 시간(분),데이터 사용량(MB)\"처럼 월, 통화 시간(분), 데이터 "
-    "사용량(패킷, KB 또는 MB)의 세 칸이어야 합니다.";
-inline constexpr std::string_view kCsvColumnCount =
-    "칸이 {}개입니다. 월, 통화 시간, 데이터 사용량의 세 칸이어야 합니다.";
+inline constexpr std::string_view kCsvMissingColumn =
+    "첫 줄에 {} 칸이 없습니다. 첫 줄에는 \"월,통화 시간(분),데이터 사용량(MB)\"처럼 월, 통화 "
+    "시간(분), 데이터 사용량(패킷, KB, MB 또는 GB) 칸의 이름이 있어야 합니다.";
+inline constexpr std::string_view kCsvMonthColumn = "월";
+inline constexpr std::string_view kCsvNoUnit =
+    "데이터 칸의 이름에 단위가 없습니다: \"{}\" (패킷, KB, MB 또는 GB)";
+inline constexpr std::string_view kCsvColumnCount = "칸이 {}개입니다. {}칸은 있어야 합니다.";
+inline constexpr std::string_view kCsvTooManyFields = "칸이 {}개를 넘습니다.";
 inline constexpr std::string_view kCsvNotAMonth =
     "월을 읽을 수 없습니다: \"{}\" (1부터 12까지, 또는 1월부터 12월까지)";
 inline constexpr std::string_view kCsvMonthTwice = "{}월이 {}번째 줄에 이미 있습니다.";
 inline constexpr std::string_view kCsvNotANumber =
-    "{}을 숫자로 읽을 수 없습니다: \"{}\" (소수점은 \".\", 자릿수 구분 없이)";
+    "{}을 숫자로 읽을 수 없습니다: \"{}\" (소수점은 \"{}\")";
 inline constexpr std::string_view kCsvNegative = "{}이 음수입니다: \"{}\"";
+inline constexpr std::string_view kCsvTooLong = "{}이 {}자로 너무 깁니다: \"{}\" ({}자까지)";
 inline constexpr std::string_view kCsvTooManyMonths = "달이 12개를 넘습니다.";
 inline constexpr std::string_view kCsvOpenQuote = "따옴표가 닫히지 않았습니다.";
 inline constexpr std::string_view kCsvTextAfterQuote =
-    "닫는 따옴표 바로 뒤에는 쉼표나 줄바꿈만 올 수 있습니다.";
+    "닫는 따옴표 바로 뒤에는 칸 구분자나 줄바꿈만 올 수 있습니다.";
 
 // A block pasted from a spreadsheet that does not fit where it was pasted.
 inline constexpr std::string_view kPasteEmpty = "붙여 넣을 내용이 없습니다.";
@@ -221,6 +241,9 @@ inline constexpr std::string_view kPasteTooManyColumns =
     "있습니다.";
 inline constexpr std::string_view kPasteTwoColumnsIntoData =
     "두 칸짜리 줄은 통화 시간 칸에서 붙여 넣으세요. 데이터 사용량 칸 오른쪽에는 칸이 없습니다.";
+inline constexpr std::string_view kPasteMonthTwice = "{}월이 두 번 있습니다.";
+inline constexpr std::string_view kPasteTooLong =
+    "{}번째 줄 {}번째 칸이 {}자로 너무 깁니다: \"{}\" (한 칸에 {}자까지)";
 inline constexpr std::string_view kPasteUnequalRows =
     "{}번째 줄은 {}칸이고 첫 줄은 {}칸입니다. 모든 줄의 칸 수가 같아야 합니다.";
 

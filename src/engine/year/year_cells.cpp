@@ -50,6 +50,7 @@ std::string_view ReasonFor(CellFault fault) {
     case CellFault::Empty: return kEmptyCellReason;
     case CellFault::NotANumber: return kNotANumberCellReason;
     case CellFault::TooLarge: return kTooLargeCellReason;
+    case CellFault::Negative: return kNegativeCellReason;
   }
   return {};
 }
@@ -62,12 +63,14 @@ bool IsEmptyCell(std::string_view text) {
 
 CellReading ReadCell(std::string_view text, const Separators& separators) {
   if (IsEmptyCell(text)) return {.value = 0, .fault = CellFault::Empty};
-  if (const auto value = ReadNumber(text, separators)) return {.value = *value, .fault = {}};
-  const std::optional<std::string> plain = Ungrouped(text, separators.thousands);
-  if (plain) {
-    if (const auto value = ReadNumber(*plain, separators)) return {.value = *value, .fault = {}};
+  std::optional<double> value = ReadNumber(text, separators);
+  const std::optional<std::string> plain =
+      value ? std::nullopt : Ungrouped(text, separators.thousands);
+  if (plain) value = ReadNumber(*plain, separators);
+  if (!value) {
+    return {.value = 0, .fault = WhyNotRead(plain.value_or(std::string(text)), separators)};
   }
-  return {.value = 0, .fault = WhyNotRead(plain.value_or(std::string(text)), separators)};
+  return {.value = *value, .fault = *value < 0 ? std::optional(CellFault::Negative) : std::nullopt};
 }
 
 YearReading ReadYear(const YearCells& cells, const Separators& separators) {

@@ -26,6 +26,7 @@ enum class CellFault {
   Empty,       // empty while the other cell of its month is not
   NotANumber,  // not a number, grouped or not
   TooLarge,    // shaped as a number, but beyond the double range
+  Negative,    // below zero: no month has negative usage
 };
 
 // A cell of nothing or of spaces only.
@@ -36,7 +37,8 @@ bool IsEmptyCell(std::string_view text);
 // "." decimal separator, "1.024,5" under a "," one. The thousands separator
 // may stand only between groups of three digits in the integer part ("1,02"
 // does not read). An empty cell does not read (CellFault::Empty): a cell read
-// on its own is read because its month is filled.
+// on its own is read because its month is filled. A negative number reads
+// (`value`) but is a fault all the same (CellFault::Negative).
 struct CellReading {
   double value = 0;
   std::optional<CellFault> fault;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/year/year_csv.h"
 
+#include <algorithm>
 #include <array>
-#include <span>
+#include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "engine/comparison/plan_chart.h"
 #include "engine/words/filled_text.h"
+#include "engine/words/text_bytes.h"
 #include "engine/words/texts.h"
+#include "engine/year/year_headings.h"
 
 namespace engine {
 namespace {
@@ -16,9 +20,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // What a file's numbers are written in, whatever the user's locale.
 const Separators kFileSeparators{",", "."};
-
-constexpr std::array<DataUnit, 3> kUnits{DataUnit::Packets, DataUnit::Kilobytes,
-                                         DataUnit::Megabytes};
 
 std::string DataHeader(DataUnit unit) { return Filled(kCsvDataHeader, {UnitWord(unit)}); }
 
@@ -53,17 +54,31 @@ struct Refusal {
   std::string reason;
 };
 
-// RFC 4180 records; a line end is "\r\n" or "\n".
+// The most fields a record holds: a line of nothing but separators costs no
+// more than this.
+constexpr std::size_t kMostFields = 1000;
+// The most characters of a file's own text a reason quotes.
+constexpr std::size_t kQuotedCharacters = 30;
+
+std::string Quoting(std::string_view field) { return Shortened(field, kQuotedCharacters); }
+
+// RFC 4180 records, fields split by `mark`; a line ends in "\r\n", "\n" or
+// a lone "\r" (as old Mac systems end them).
 class RecordReader {
  public:
-  explicit RecordReader(std::string_view text) : text_(text) {}
+  RecordReader(std::string_view text, char mark)
+      : text_(text), mark_(mark), ends_{mark, '\r', '\n'} {}
 
   bool AtEnd() const { return at_ == text_.size(); }
 
-  // The next record, or why its quoting is broken.
+  // The next record, or why it cannot be one.
   std::optional<Record> Next(std::optional<Refusal>& refusal) {
     Record record{line_, {}};
     for (;;) {
+      if (record.fields.size() == kMostFields) {
+        refusal = Refusal{record.line, Filled(kCsvTooManyFields, {std::to_string(kMostFields)})};
+        return std::nullopt;
+      }
       std::string field;
       if (Peek('"')) {
         ++at_;
@@ -71,30 +86,34 @@ class RecordReader {
           refusal = Refusal{record.line, std::string(kCsvOpenQuote)};
           return std::nullopt;
         }
-        if (!AtEnd() && !Peek(',') && !Peek('\n') && text_.substr(at_, 2) != kLineEnd) {
+        if (!AtEnd() && !Peek(mark_) && !Peek('\n') && !Peek('\r')) {
           refusal = Refusal{line_, std::string(kCsvTextAfterQuote)};
           return std::nullopt;
         }
       } else {
-        while (!AtEnd() && !Peek(',') && !Peek('\n')) field += text_[at_++];
-        if (field.ends_with('\r') && (AtEnd() || Peek('\n'))) field.pop_back();
+        const std::size_t end = text_.find_first_of(ends_, at_);
+        field = text_.substr(at_, end - at_);
+        at_ = end == std::string_view::npos ? text_.size() : end;
       }
       record.fields.push_back(std::move(field));
-      if (Peek(',')) {
+      if (Peek(mark_)) {
         ++at_;
         continue;
       }
-      if (Peek('\r')) ++at_;
-      if (Peek('\n')) {
-        ++at_;
-        ++line_;
-      }
+      SkipLineEnd();
       return record;
     }
   }
 
  private:
   bool Peek(char c) const { return at_ < text_.size() && text_[at_] == c; }
+
+  void SkipLineEnd() {
+    if (AtEnd()) return;
+    if (Peek('\r')) ++at_;
+    if (Peek('\n')) ++at_;
+    ++line_;
+  }
 
   // After the opening quote, up to and past the closing one.
   bool QuotedRest(std::string& field) {
@@ -103,7 +122,7 @@ class RecordReader {
       if (c == '"') {
         if (!Peek('"')) return true;
         ++at_;
-      } else if (c == '\n') {
+      } else if (c == '\n' || (c == '\r' && !Peek('\n'))) {
         ++line_;
       }
       field += c;
@@ -112,69 +131,121 @@ class RecordReader {
   }
 
   std::string_view text_;
+  char mark_;
+  std::string ends_;  // where an unquoted field ends
   std::size_t at_ = 0;
   int line_ = 1;
 };
 
-std::optional<DataUnit> HeaderUnit(const Record& header) {
-  if (header.fields.size() != 3 || header.fields[0] != kCsvMonthHeader ||
-      header.fields[1] != kCsvTalkHeader) {
+// ";" when the first line has more of them than of commas outside quotes, as
+// a spreadsheet writes where the decimal separator is ",".
+char SeparatorOf(std::string_view text) {
+  std::size_t commas = 0, semicolons = 0;
+  bool quoted = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\r' || c == '\n') break;
+    commas += c == ',';
+    semicolons += c == ';';
+  }
+  return semicolons > commas ? ';' : ',';
+}
+
+bool IsEmptyRecord(const Record& record) {
+  return std::all_of(record.fields.begin(), record.fields.end(), IsEmptyCell);
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& fields) {
+  return {fields.begin(), fields.end()};
+}
+
+// How the file's numbers read: with a "," separator "2,560" is grouped and
+// "." the decimal; with ";" a spreadsheet writes "2.560" and "1,5", and a
+// plain "1.5" reads too.
+class FileNumbers {
+ public:
+  explicit FileNumbers(char mark) : semicolons_(mark == ';') {}
+
+  CellReading Read(std::string_view field) const {
+    if (!semicolons_) return ReadCell(field, kFileSeparators);
+    const CellReading reading = ReadCell(field, kDecimalComma);
+    if (reading.fault != CellFault::NotANumber) return reading;
+    return ReadCell(field, kFileSeparators);
+  }
+  std::string_view Decimal() const {
+    return semicolons_ ? std::string_view(kDecimalComma.decimal) : std::string_view(".");
+  }
+
+ private:
+  static inline const Separators kDecimalComma{".", ","};
+  bool semicolons_;
+};
+
+// The year's columns of the file by its headings, or why they are not all there.
+std::optional<Refusal> FindFileColumns(const Record& header, HeadedColumns& columns) {
+  columns = FindColumns(Views(header.fields));
+  const std::string_view missing = !columns.month  ? kCsvMonthColumn
+                                   : !columns.talk ? kTalkCellName
+                                   : !columns.data ? kDataCellName
+                                                   : std::string_view();
+  if (!missing.empty()) return Refusal{header.line, Filled(kCsvMissingColumn, {missing})};
+  if (!columns.unit) {
+    return Refusal{header.line, Filled(kCsvNoUnit, {Quoting(header.fields[*columns.data])})};
+  }
+  return std::nullopt;
+}
+
+// A cell of the file as the window's cell: empty, or its number (times
+// `scale`) rendered in the user's separators; nothing, with the reason, when
+// it is not so.
+std::optional<std::string> CellFromFile(std::string_view field, YearColumn column, double scale,
+                                        const FileNumbers& numbers, const Separators& separators,
+                                        std::string& reason) {
+  if (IsEmptyCell(field)) return std::string();
+  const std::string_view name = CellName(column);
+  const std::size_t length = CharacterCount(field);
+  if (length > kLongestCell) {
+    reason = Filled(kCsvTooLong,
+                    {name, std::to_string(length), Quoting(field), std::to_string(kLongestCell)});
     return std::nullopt;
   }
-  for (DataUnit unit : kUnits) {
-    if (header.fields[2] == DataHeader(unit)) return unit;
-  }
-  return std::nullopt;
-}
-
-// 0 for "1" or "1월", …, 11 for "12" or "12월".
-std::optional<int> MonthOf(std::string_view field) {
-  for (int month = 0; month < kMonthsInYear; ++month) {
-    if (field == std::to_string(month + 1) || field == MonthName(month)) return month;
-  }
-  return std::nullopt;
-}
-
-// A cell of the file as the window's cell: empty, or its number rendered in
-// the user's separators; nothing, with the reason, when it is not so.
-std::optional<std::string> CellFromFile(std::string_view field, YearColumn column,
-                                        const Separators& separators, std::string& reason) {
-  if (IsEmptyCell(field)) return std::string();
-  const std::optional<double> value = ReadNumber(field, kFileSeparators);
-  if (!value) {
-    reason = Filled(kCsvNotANumber, {CellName(column), field});
-  } else if (*value < 0) {
-    reason = Filled(kCsvNegative, {CellName(column), field});
+  const CellReading cell = numbers.Read(field);
+  const double value = cell.value * scale;
+  if (cell.fault == CellFault::Negative) {
+    reason = Filled(kCsvNegative, {name, Quoting(field)});
+  } else if (cell.fault || !std::isfinite(value)) {
+    reason = Filled(kCsvNotANumber, {name, Quoting(field), numbers.Decimal()});
   } else {
-    return PlainNumber(*value, separators.decimal);
+    return PlainNumber(value, separators.decimal);
   }
   return std::nullopt;
 }
 
-// The months of the data lines into `year`, or the first line refused.
-std::optional<Refusal> ReadMonths(std::span<const Record> lines, YearFile& year,
-                                  const Separators& separators) {
-  std::array<int, kMonthsInYear> seenOn{};  // the line each month came on, 0 for none
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Record& record = lines[i];
-    if (i == kMonthsInYear) return Refusal{record.line, std::string(kCsvTooManyMonths)};
-    if (record.fields.size() != 3) {
-      return Refusal{record.line, Filled(kCsvColumnCount, {std::to_string(record.fields.size())})};
-    }
-    const std::optional<int> month = MonthOf(record.fields[0]);
-    if (!month) return Refusal{record.line, Filled(kCsvNotAMonth, {record.fields[0]})};
-    if (seenOn[*month] != 0) {
-      return Refusal{record.line, Filled(kCsvMonthTwice, {std::to_string(*month + 1),
-                                                          std::to_string(seenOn[*month])})};
-    }
-    seenOn[*month] = record.line;
-    for (YearColumn column : {YearColumn::Talk, YearColumn::Data}) {
-      const auto index = static_cast<std::size_t>(column);
-      std::string reason;
-      const auto cell = CellFromFile(record.fields[index + 1], column, separators, reason);
-      if (!cell) return Refusal{record.line, reason};
-      year.cells[*month][index] = *cell;
-    }
+// One line's month into `year`, or why it is refused.
+std::optional<Refusal> ReadMonth(const Record& record, const HeadedColumns& columns,
+                                 const FileNumbers& numbers, const Separators& separators,
+                                 std::array<int, kMonthsInYear>& seenOn, YearFile& year) {
+  const std::size_t needed = std::max({*columns.month, *columns.talk, *columns.data}) + 1;
+  if (record.fields.size() < needed) {
+    return Refusal{record.line, Filled(kCsvColumnCount, {std::to_string(record.fields.size()),
+                                                         std::to_string(needed)})};
+  }
+  const std::string& named = record.fields[*columns.month];
+  const std::optional<int> month = MonthOf(named);
+  if (!month) return Refusal{record.line, Filled(kCsvNotAMonth, {Quoting(named)})};
+  if (seenOn[*month] != 0) {
+    return Refusal{record.line, Filled(kCsvMonthTwice, {std::to_string(*month + 1),
+                                                        std::to_string(seenOn[*month])})};
+  }
+  seenOn[*month] = record.line;
+  for (const auto& [column, at, scale] :
+       {std::tuple{YearColumn::Talk, *columns.talk, 1.0},
+        std::tuple{YearColumn::Data, *columns.data, columns.scale}}) {
+    std::string reason;
+    const auto cell = CellFromFile(record.fields[at], column, scale, numbers, separators, reason);
+    if (!cell) return Refusal{record.line, reason};
+    year.cells[*month][static_cast<std::size_t>(column)] = *cell;
   }
   return std::nullopt;
 }
@@ -184,6 +255,16 @@ CsvReading RefusedAt(const Refusal& refusal) {
           .line = refusal.line,
           .reason = refusal.reason,
           .problem = Filled(kCsvLineProblem, {std::to_string(refusal.line), refusal.reason})};
+}
+
+CsvReading RefusedWhole(TextFault fault) {
+  const std::string_view reason = fault == TextFault::Utf16 ? kCsvUtf16
+                                  : fault == TextFault::Nul ? kCsvNulBytes
+                                                            : kCsvNotUtf8;
+  return {.year = std::nullopt,
+          .line = 0,
+          .reason = std::string(reason),
+          .problem = std::string(reason)};
 }
 
 }  // namespace
@@ -202,11 +283,6 @@ CsvWriting WriteYearCsv(const YearCells& cells, DataUnit unit, const Separators&
       }
       const CellReading cell = ReadCell(typed, separators);
       if (cell.fault) return {.text = {}, .problem = CellProblem({month, column, *cell.fault, {}})};
-      if (cell.value < 0) {
-        return {
-            .text = {},
-            .problem = Filled(kNegativeCellProblem, {std::to_string(month + 1), CellName(column)})};
-      }
       fields.push_back(PlainNumber(cell.value, "."));
     }
     text += CsvLine(fields);
@@ -215,30 +291,32 @@ CsvWriting WriteYearCsv(const YearCells& cells, DataUnit unit, const Separators&
 }
 
 CsvReading ReadYearCsv(std::string_view text, const Separators& separators) {
+  if (const std::optional<TextFault> fault = TextFaultOf(text)) return RefusedWhole(*fault);
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  RecordReader reader(text);
-  std::vector<Record> records;
-  while (!reader.AtEnd()) {
-    std::optional<Refusal> refusal;
-    std::optional<Record> record = reader.Next(refusal);
-    if (!record) return RefusedAt(*refusal);
-    records.push_back(std::move(*record));
-  }
-  // Empty lines at the end are no months.
-  while (!records.empty() && records.back().fields == std::vector<std::string>{""}) {
-    records.pop_back();
-  }
-  if (records.empty()) return RefusedAt({1, std::string(kCsvBadHeader)});
-  const std::optional<DataUnit> unit = HeaderUnit(records.front());
-  if (!unit) return RefusedAt({records.front().line, std::string(kCsvBadHeader)});
+  const char mark = SeparatorOf(text);
+  RecordReader reader(text, mark);
+  std::optional<Refusal> refusal;
+  const std::optional<Record> header = reader.Next(refusal);
+  if (!header) return RefusedAt(*refusal);
+  HeadedColumns columns;
+  if (const auto missing = FindFileColumns(*header, columns)) return RefusedAt(*missing);
 
   // Set field by field: clang 14 crashes on this aggregate's designated
   // initializer (its cells are arrays of strings).
   YearFile year;
-  year.unit = *unit;
-  if (const std::optional<Refusal> refusal =
-          ReadMonths(std::span(records).subspan(1), year, separators)) {
-    return RefusedAt(*refusal);
+  year.unit = *columns.unit;
+  const FileNumbers numbers(mark);
+  std::array<int, kMonthsInYear> seenOn{};  // the line each month came on, 0 for none
+  int months = 0;
+  while (!reader.AtEnd()) {
+    const std::optional<Record> record = reader.Next(refusal);
+    if (!record) return RefusedAt(*refusal);
+    // Rows a spreadsheet writes for nothing, between months or after them.
+    if (IsEmptyRecord(*record)) continue;
+    if (++months > kMonthsInYear) return RefusedAt({record->line, std::string(kCsvTooManyMonths)});
+    if (const auto refused = ReadMonth(*record, columns, numbers, separators, seenOn, year)) {
+      return RefusedAt(*refused);
+    }
   }
   return {.year = std::move(year), .line = 0, .reason = {}, .problem = {}};
 }

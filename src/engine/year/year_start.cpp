@@ -5,10 +5,12 @@ namespace engine {
 
 YearFile SameEveryMonth(const UsageReading& reading, const Separators& separators) {
   YearFile year;
-  year.unit = reading.usage.unit;
   const Usage& usage = reading.usage;
   const bool talkRead = reading.problem != EntryProblem::TalkTime;
   const bool amountRead = !reading.problem;
+  // Packets are the main window's first unit, not a choice, while no amount is given.
+  const bool packetsUnchosen = usage.unit == DataUnit::Packets && amountRead && usage.amount == 0;
+  year.unit = packetsUnchosen ? DataUnit::Megabytes : usage.unit;
   const std::string minutes =
       talkRead
           ? PlainNumber(usage.hours * 60 + usage.minutes + usage.seconds / 60, separators.decimal)

@@ -11,7 +11,8 @@ namespace engine {
 // seconds / 60) and the data amount in its unit, each in the fewest digits
 // that read back as the same double (PlainNumber) in `separators`. An entry
 // that does not read leaves its cells empty; on a talk-time problem the
-// amount was never read, so both are.
+// amount was never read, so both are. An amount of 0 packets starts the
+// year in MB instead, as bills give it.
 YearFile SameEveryMonth(const UsageReading& reading, const Separators& separators);
 
 }  // namespace engine

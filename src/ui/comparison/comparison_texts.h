@@ -57,6 +57,17 @@ inline constexpr std::string_view kSaveFailedMessage =
     "PDF를 저장하지 못했습니다.\n{}\n{}";  // path, reason
 inline constexpr std::string_view kPathIsFolderReason = "같은 이름의 폴더가 있습니다.";
 inline constexpr std::string_view kNoFolderReason = "폴더가 없습니다.";
+// A file chosen to open that is not read.
+inline constexpr std::string_view kFileTooLargeReason =
+    "파일이 너무 큽니다. {}까지 열 수 있습니다.";
+inline constexpr std::string_view kFolderNotFileReason = "폴더입니다. 파일을 고르세요.";
+inline constexpr std::string_view kFifoNotFileReason =
+    "파이프(FIFO)라서 열 수 없습니다. 일반 파일을 고르세요.";
+inline constexpr std::string_view kSocketNotFileReason =
+    "소켓이라서 열 수 없습니다. 일반 파일을 고르세요.";
+inline constexpr std::string_view kDeviceNotFileReason =
+    "장치 파일이라서 열 수 없습니다. 일반 파일을 고르세요.";
+inline constexpr std::string_view kOtherNotFileReason = "일반 파일이 아니라서 열 수 없습니다.";
 inline constexpr std::string_view kNameTooLongReason = "파일 이름이 너무 깁니다.";
 inline constexpr std::string_view kFolderNotWritableReason = "폴더에 파일을 만들 수 없습니다 ({}).";
 inline constexpr std::string_view kWriteFailedReason =

@@ -42,8 +42,6 @@ TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
   const int rows[] = {0, 1, 2, 4, 5, 6};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(comparison.plans[i].listRow, rows[i]);
-    EXPECT_EQ(comparison.plans[i].group,
-              i < 3 ? engine::PlanGroup::Data : engine::PlanGroup::DataAndVoice);
   }
   const std::vector<Cells> expected = {
       {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원",
@@ -132,10 +130,6 @@ TEST_F(PlanComparisonTest, TheCheapestPlanOfEachRangeIsSaidInOneLine) {
       {"past the last change", "0", "40", "30", DataUnit::Megabytes,
        "0 ~ 3.73 MB: Data 라이트 플러스 · 3.73 ~ 14.51 MB: Data 레귤러 플러스 · "
        "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄 (지금 사용량)"},
-      // Below zero every total is flat: the first range reaches down to it.
-      {"a negative amount", "0", "40", "-1", DataUnit::Megabytes,
-       "-1 ~ 3.73 MB: Data 라이트 플러스 (지금 사용량) · 3.73 ~ 14.51 MB: Data 레귤러 플러스 · "
-       "14.51 ~ 20.33 MB: Data 레귤러 · 20.33 MB 이상: Data 프리미엄"},
       // At 5,000 packets 슬림형 and 라이트 cost the same: both ranges hold it.
       {"no talk, on a boundary", "0", "0", "5000", DataUnit::Packets,
        "0 ~ 5,000 패킷: Data 슬림형 (지금 사용량) · 5,000 ~ 20,833.33 패킷: Data 라이트 "
@@ -188,13 +182,6 @@ TEST_F(PlanComparisonTest, TheHeadroomToTheNextChangeIsSaidEachWay) {
        "22,086.67 패킷 덜 쓰면 Data 라이트 플러스가 더 쌉니다."},
       {"in the last open range", "40", "30", DataUnit::Megabytes,
        "데이터를 9.67 MB 덜 쓰면 Data 레귤러가 더 쌉니다."},
-      // Below zero every total is flat: the way up starts from the typed amount.
-      {"a negative amount", "40", "-1", DataUnit::Megabytes,
-       "데이터를 4.73 MB 더 쓰면 Data 레귤러 플러스가 더 쌉니다."},
-      // −1e304 and −1e303 hours: changes near 1e307 packets, beyond the pattern's digits.
-      {"a distance in scientific form", "-6e305", "-1.7e308", DataUnit::Packets,
-       "데이터를 1.78E308 패킷 더 쓰면 Data 레귤러 플러스가 더 쌉니다."},
-      {"a distance past the double range", "-6e304", "-1.7e308", DataUnit::Packets, ""},
       {"one plan throughout", "6000", "0", DataUnit::Kilobytes, ""},
       {"every talk charge overflows", "1e305", "0", DataUnit::Packets, ""},
   };
@@ -202,16 +189,6 @@ TEST_F(PlanComparisonTest, TheHeadroomToTheNextChangeIsSaidEachWay) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Compare("0", c.minutes, "0", c.amount, c.unit).headroom, c.headroom);
   }
-}
-
-// −10,000 seconds are −1,000 call units: Data 슬림형 starts at 7,500 − 65,000
-// = −57,500, and Data 프리미엄 stays at 42,000 − 18,000 = 24,000. The amount
-// axis ends at 10,000 packets, past 1.25 × 5,000 where 라이트 takes over.
-TEST_F(PlanComparisonTest, NegativeTotalsStayInsideTheTotalAxis) {
-  const PlanComparison comparison = Compare("0", "0", "-10000", "0");
-  EXPECT_EQ(comparison.amountAxis.end, 10000);
-  EXPECT_EQ(comparison.totalAxis.start, -60000);
-  EXPECT_EQ(comparison.totalAxis.end, 40000);
 }
 
 // Made-up separators of several bytes, so that no default can pass.
@@ -379,7 +356,7 @@ TEST_F(PlanComparisonTest, OverflowedFiguresShowADash) {
 }
 
 // The six rows still come, with their list texts only.
-TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndNoFigures) {
+TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberOrNegativeGivesAMessageAndNoFigures) {
   struct ProblemCase {
     const char *hours, *minutes, *amount;
     std::string_view problem;
@@ -390,6 +367,11 @@ TEST_F(PlanComparisonTest, AnEntryThatIsNotANumberGivesTheCalculatorsMessageAndN
       {"0", "0", "1 MB", engine::kDataAmountWarning},
       {"0", "0", "1e400", engine::kDataAmountWarning},
       {"x", "0", "x", engine::kTalkTimeWarning},
+      // Below zero, as if not a number: a negative entry has no fees to compare.
+      {"0", "-5", "0", engine::kNegativeTalkTimeWarning},
+      {"1", "-5", "0", engine::kNegativeTalkTimeWarning},
+      {"0", "0", "-0.5", engine::kNegativeDataAmountWarning},
+      {"-1", "0", "-1", engine::kNegativeTalkTimeWarning},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.hours) + "|" + c.minutes + "|" + c.amount);

@@ -30,7 +30,9 @@ TEST(YearCellsTest, ACellReadsAsAnEntryOrGrouped) {
       {"1,024.5", kEnglish, 1024.5, {}},
       {"1.024,5", kGerman, 1024.5, {}},
       {"1\u202f024,5", kFrench, 1024.5, {}},
-      {"-1,234,567", kEnglish, -1234567, {}},
+      {"-1,234,567", kEnglish, -1234567, CellFault::Negative},
+      {"-0.5", kEnglish, -0.5, CellFault::Negative},
+      {"-0", kEnglish, 0, {}},
       {"+1,024e3", kEnglish, 1024e3, {}},
       // Under a "," decimal separator "1,024" is a fraction, as an entry reads it.
       {"1,024", kGerman, 1.024, {}},
@@ -65,13 +67,15 @@ TEST(YearCellsTest, EveryBadCellIsNamedInMonthOrder) {
   cells[2] = {"x", ""};
   cells[4] = {" ", "  "};
   cells[6] = {"", "3"};
+  cells[8] = {"-5", "1"};
   cells[11] = {"1", "1e999"};
   const engine::YearReading reading = engine::ReadYear(cells, kEnglish);
-  ASSERT_EQ(reading.bad.size(), 4u);
+  ASSERT_EQ(reading.bad.size(), 5u);
   const std::tuple<int, YearColumn, CellFault, std::string_view> expected[] = {
       {2, YearColumn::Talk, CellFault::NotANumber, engine::kNotANumberCellReason},
       {2, YearColumn::Data, CellFault::Empty, engine::kEmptyCellReason},
       {6, YearColumn::Talk, CellFault::Empty, engine::kEmptyCellReason},
+      {8, YearColumn::Talk, CellFault::Negative, engine::kNegativeCellReason},
       {11, YearColumn::Data, CellFault::TooLarge, engine::kTooLargeCellReason},
   };
   for (std::size_t i = 0; i < reading.bad.size(); ++i) {
@@ -81,7 +85,7 @@ TEST(YearCellsTest, EveryBadCellIsNamedInMonthOrder) {
   EXPECT_EQ(engine::CellProblem(reading.bad[0]), "3월 통화 시간을 읽을 수 없습니다");
   EXPECT_EQ(engine::CellProblem(reading.bad[1]), "3월 데이터 사용량을 읽을 수 없습니다");
   EXPECT_EQ(reading.months[0], (std::array<double, 2>{40, 2}));
-  for (int month : {1, 2, 4, 6, 11}) EXPECT_FALSE(reading.months[month]) << month;
+  for (int month : {1, 2, 4, 6, 8, 11}) EXPECT_FALSE(reading.months[month]) << month;
 }
 
 TEST(YearCellsTest, PlainNumbersAreTheShortestThatReadBack) {

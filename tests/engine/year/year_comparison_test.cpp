@@ -285,14 +285,47 @@ TEST(YearComparisonTest, NoMonthFilledIsSaid) {
   EXPECT_EQ(year.plans[0].cells[1], "");
 }
 
-// Amounts whose sum leaves the double range still have an average.
-TEST(YearComparisonTest, TheAverageMonthOfHugeAmounts) {
-  const YearComparison year =
-      engine::CompareYear(Year(std::vector<std::string>(12, "0"),
-                               std::vector<std::string>(12, "-1e308"), DataUnit::Packets));
-  ASSERT_TRUE(year.problem.empty());
-  EXPECT_DOUBLE_EQ(year.averageMonth.amount, -1e308);
-  EXPECT_EQ(year.cheapestOnAverage, std::vector<std::size_t>{kSlim});
+// A negative month is no usage: it stops the figures as a cell that does not read.
+TEST(YearComparisonTest, ANegativeCellIsNotTaken) {
+  std::vector<std::string> talk(12, "40"), data(12, "2");
+  talk[4] = "-5";
+  const YearComparison year = engine::CompareYear(Year(talk, data));
+  EXPECT_EQ(year.problem, "5월 통화 시간을 읽을 수 없습니다");
+  EXPECT_TRUE(year.months.empty());
+  ASSERT_EQ(year.badCells.size(), 1u);
+  EXPECT_EQ(year.badCells[0].reason, engine::kNegativeCellReason);
+}
+
+}  // namespace
+namespace {
+
+// March of Example 1, by hand: Data 슬림형 is 7,500 + 540 call units × 65
+// + 2,048 packets × 1.5 = 45,672; with VAT, × 1.1.
+TEST(YearComparisonTest, EachMonthTellsItsOwnFigures) {
+  const engine::Separators separators{",", "."};
+  EXPECT_EQ(engine::MonthFigures(engine::CompareYear(FirstExample()), 2, separators),
+            "3월: 통화 90분, 데이터 1 MB (부가세 별도)\n"
+            "Data 슬림형: 45,672.00원\n"
+            "Data 라이트: 50,100.00원\n"
+            "Data 레귤러: 57,100.00원\n"
+            "Data 라이트 플러스: 25,857.60원 (최저)\n"
+            "Data 레귤러 플러스: 32,260.00원\n"
+            "Data 프리미엄: 51,720.00원");
+  const std::string taxed =
+      engine::MonthFigures(engine::CompareYear(FirstExample(Vat::Included)), 2, separators);
+  EXPECT_TRUE(
+      taxed.starts_with("3월: 통화 90분, 데이터 1 MB (부가세 10% 포함)\n"
+                        "Data 슬림형: 50,239.20원\n"))
+      << taxed;
+  // A month left out tells nothing, and the months after it still their own.
+  std::vector<std::string> talk(12, "40"), data(12, "2");
+  talk[0] = data[0] = "";
+  talk[2] = "90", data[2] = "1";
+  const YearComparison gap = engine::CompareYear(Year(talk, data));
+  EXPECT_EQ(engine::MonthFigures(gap, 0, separators), "");
+  EXPECT_TRUE(
+      engine::MonthFigures(gap, 2, separators)
+          .starts_with("3월: 통화 90분, 데이터 1 MB (부가세 별도)\nData 슬림형: 45,672.00원"));
 }
 
 }  // namespace

@@ -46,6 +46,18 @@ TEST(YearCsvTest, AYearWrittenReadsBackTheSame) {
             (engine::MonthCells{"1024,5", "2,5"}));
 }
 
+// The longest plain numbers are no cell too long to read back.
+TEST(YearCsvTest, TheLongestPlainNumbersReadBack) {
+  YearCells cells{};
+  cells[0] = {"1.7976931348623157e308", "5e-324"};
+  const engine::CsvWriting written = engine::WriteYearCsv(cells, DataUnit::Megabytes, kEnglish);
+  ASSERT_EQ(written.problem, "");
+  const engine::CsvReading read = engine::ReadYearCsv(written.text, kEnglish);
+  ASSERT_TRUE(read.year) << read.problem;
+  EXPECT_EQ(engine::ReadNumber(read.year->cells[0][0], kEnglish), 1.7976931348623157e308);
+  EXPECT_EQ(engine::ReadNumber(read.year->cells[0][1], kEnglish), 5e-324);
+}
+
 TEST(YearCsvTest, WritingRefusesWhatTheFileCouldNotGiveBack) {
   struct RefusalCase {
     engine::MonthCells march;
@@ -54,8 +66,8 @@ TEST(YearCsvTest, WritingRefusesWhatTheFileCouldNotGiveBack) {
   const RefusalCase cases[] = {
       {{"x", "1"}, "3월 통화 시간을 읽을 수 없습니다"},
       {{"1", "1,02"}, "3월 데이터 사용량을 읽을 수 없습니다"},
-      {{"-1", "1"}, "3월 통화 시간이 음수라서 파일에 쓸 수 없습니다"},
-      {{"1", "-0.5"}, "3월 데이터 사용량이 음수라서 파일에 쓸 수 없습니다"},
+      {{"-1", "1"}, "3월 통화 시간을 읽을 수 없습니다"},
+      {{"1", "-0.5"}, "3월 데이터 사용량을 읽을 수 없습니다"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.problem);
@@ -91,6 +103,26 @@ TEST(YearCsvTest, ReadsWhatASpreadsheetSaves) {
        DataUnit::Megabytes,
        {{2, {"2", "100"}}}},
       {"only the header", "월,통화 시간(분),데이터 사용량(KB)", DataUnit::Kilobytes, {}},
+      {"a sheet's own headings, in another order, among others",
+       "비고,데이터(MB),통화(분),월\r\nx,\"2,560\",\"1,035\",1월\r\n,,,\r\n,8,35,2\r\n",
+       DataUnit::Megabytes,
+       {{0, {"1035", "2560"}}, {1, {"35", "8"}}}},
+      {"semicolons and a decimal comma",
+       "Month;Talk 분;Data KB\n1;1.035;2,5\n2;40;1.5\n",
+       DataUnit::Kilobytes,
+       {{0, {"1035", "2.5"}}, {1, {"40", "1.5"}}}},
+      {"GB read as MB",
+       "월,통화,데이터(GB)\n1,40,1.5\n",
+       DataUnit::Megabytes,
+       {{0, {"40", "1536"}}}},
+      {"CR-only line ends",
+       "월,통화 시간(분),데이터 사용량(패킷)\r1,40,2\r2,3,4\r",
+       DataUnit::Packets,
+       {{0, {"40", "2"}}, {1, {"3", "4"}}}},
+      {"an empty line between",
+       "월,통화 시간(분),데이터 사용량(MB)\r\n1,1,1\r\n\r\n2,1,1\r\n",
+       DataUnit::Megabytes,
+       {{0, {"1", "1"}}, {1, {"1", "1"}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,26 +155,34 @@ TEST(YearCsvTest, RefusalsNameTheirLine) {
       {"month 0", header + "0,1,1\r\n", 2,
        "월을 읽을 수 없습니다: \"0\" (1부터 12까지, 또는 1월부터 12월까지)"},
       {"a negative cell", header + "1,1,1\n2,-1,1\n", 3, "통화 시간이 음수입니다: \"-1\""},
+      {"a negative grouped cell", header + "1,1,\"-1,024\"\n", 2,
+       "데이터 사용량이 음수입니다: \"-1,024\""},
       {"a cell not a number", header + "1,1,abc\r\n", 2,
-       "데이터 사용량을 숫자로 읽을 수 없습니다: \"abc\" (소수점은 \".\", 자릿수 구분 없이)"},
-      // Quoted, the comma stays in its field.
-      {"a grouped number", header + "1,\"1,024\",1\r\n", 2,
-       "통화 시간을 숫자로 읽을 수 없습니다: \"1,024\" (소수점은 \".\", 자릿수 구분 없이)"},
+       "데이터 사용량을 숫자로 읽을 수 없습니다: \"abc\" (소수점은 \".\")"},
+      {"a badly grouped number", header + "1,\"1,02\",1\r\n", 2,
+       "통화 시간을 숫자로 읽을 수 없습니다: \"1,02\" (소수점은 \".\")"},
+      {"a decimal comma's file", "월;통화;데이터(MB)\n1;1,5x;1\n", 2,
+       "통화 시간을 숫자로 읽을 수 없습니다: \"1,5x\" (소수점은 \",\")"},
+      {"GB past the double range", "월,통화,데이터(GB)\n1,1,1e308\n", 2,
+       "데이터 사용량을 숫자로 읽을 수 없습니다: \"1e308\" (소수점은 \".\")"},
+      // A cell longer than a number is quoted in part, and on one line.
+      {"a long cell", header + "1,1," + std::string(500, '9') + "\n", 2,
+       "데이터 사용량이 500자로 너무 깁니다: \"999999999999999999999999999999…\" (400자까지)"},
+      {"a long month", header + "\"" + std::string(40, 'x') + "\ny\",1,1\n", 2,
+       "월을 읽을 수 없습니다: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" (1부터 12까지, 또는 1월부터 "
+       "12월까지)"},
       {"a doubled quote", header + "\"1\"\"\",1,1\r\n", 2,
        "월을 읽을 수 없습니다: \"1\"\" (1부터 12까지, 또는 1월부터 12월까지)"},
-      {"a missing column", header + "1,1,1\r\n2,1\r\n", 3,
-       "칸이 2개입니다. 월, 통화 시간, 데이터 사용량의 세 칸이어야 합니다."},
-      {"too many columns", header + "1,1,1,1\r\n", 2,
-       "칸이 4개입니다. 월, 통화 시간, 데이터 사용량의 세 칸이어야 합니다."},
-      {"an empty line between", header + "1,1,1\r\n\r\n2,1,1\r\n", 3,
-       "칸이 1개입니다. 월, 통화 시간, 데이터 사용량의 세 칸이어야 합니다."},
+      {"a missing column", header + "1,1,1\r\n2,1\r\n", 3, "칸이 2개입니다. 3칸은 있어야 합니다."},
+      {"a line of nothing but commas", header + std::string(5000, ',') + "\n", 2,
+       "칸이 1000개를 넘습니다."},
       {"13 months", thirteen, 14, "달이 12개를 넘습니다."},
       {"a quote left open", header + "1,1,1\r\n\"2,1,1\r\n", 3, "따옴표가 닫히지 않았습니다."},
       {"text after a quote", header + "\"1\"x,1,1\r\n", 2,
-       "닫는 따옴표 바로 뒤에는 쉼표나 줄바꿈만 올 수 있습니다."},
+       "닫는 따옴표 바로 뒤에는 칸 구분자나 줄바꿈만 올 수 있습니다."},
       // A line break inside quotes counts as a line.
       {"after a quoted line break", header + "\"1\n\"x,1,1\r\n", 3,
-       "닫는 따옴표 바로 뒤에는 쉼표나 줄바꿈만 올 수 있습니다."},
+       "닫는 따옴표 바로 뒤에는 칸 구분자나 줄바꿈만 올 수 있습니다."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,17 +195,53 @@ TEST(YearCsvTest, RefusalsNameTheirLine) {
 }
 
 TEST(YearCsvTest, TheHeaderMustNameTheThreeColumns) {
-  const std::string badHeader =
-      "첫 줄은 \"월,통화 시간(분),데이터 사용량(MB)\"처럼 월, 통화 시간(분), 데이터 "
-      "사용량(패킷, KB 또는 MB)의 세 칸이어야 합니다.";
-  for (const char* text : {"", "\r\n", "월,통화 시간,데이터 사용량(MB)\r\n1,1,1\r\n",
-                           "월,통화 시간(분),데이터 사용량(GB)\r\n", "월,통화 시간(분)\r\n",
-                           "1,40,2\r\n2,40,2\r\n", "월,통화 시간(분),데이터 사용량(MB),비고\r\n"}) {
+  const auto missing = [](const char* column) {
+    return std::string("첫 줄에 ") + column +
+           " 칸이 없습니다. 첫 줄에는 \"월,통화 시간(분),데이터 사용량(MB)\"처럼 월, 통화 "
+           "시간(분), "
+           "데이터 사용량(패킷, KB, MB 또는 GB) 칸의 이름이 있어야 합니다.";
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"", missing("월")},
+      {"\r\n", missing("월")},
+      {"1,40,2\r\n2,40,2\r\n", missing("월")},
+      {"월,데이터 사용량(MB)\r\n1,1\r\n", missing("통화 시간")},
+      {"월,통화 시간(분)\r\n", missing("데이터 사용량")},
+      {"월,통화 시간(분),데이터 사용량\r\n",
+       "데이터 칸의 이름에 단위가 없습니다: \"데이터 사용량\" (패킷, KB, MB 또는 GB)"},
+  };
+  for (const auto& [text, reason] : cases) {
     SCOPED_TRACE(text);
     const engine::CsvReading read = engine::ReadYearCsv(text, kEnglish);
     EXPECT_FALSE(read.year);
     EXPECT_EQ(read.line, 1);
-    EXPECT_EQ(read.reason, badHeader);
+    EXPECT_EQ(read.reason, reason);
+  }
+}
+
+// A file that is no text is refused whole, for what it is.
+TEST(YearCsvTest, AFileThatIsNoTextIsRefusedWhole) {
+  using namespace std::string_literals;
+  const std::string utf16 =
+      "CSV 파일이 아닙니다. UTF-16으로 저장된 파일입니다. UTF-8로 저장해서 여세요.";
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xFF\xFE"
+       "m\0,\0"s,
+       utf16},
+      {"\xFE\xFF"
+       "\0m\0,"s,
+       utf16},
+      {"m\0o\0n\0t\0h\0,\0"s, utf16},  // without its mark
+      {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s,
+       "CSV 파일이 아닙니다. 글자가 아닌 바이트(NUL)가 들어 있습니다."},
+      {"월,통화 시간(분),데이터 사용량(MB)\r\n1,40,\xB0\xA1\r\n"s,
+       "CSV 파일이 아닙니다. UTF-8 글자가 아닌 바이트가 들어 있습니다. UTF-8로 저장해서 여세요."},
+  };
+  for (const auto& [text, reason] : cases) {
+    const engine::CsvReading read = engine::ReadYearCsv(text, kEnglish);
+    EXPECT_FALSE(read.year);
+    EXPECT_EQ(read.line, 0);
+    EXPECT_EQ(read.problem, reason);
   }
 }
 

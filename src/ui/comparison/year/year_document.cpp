@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/year/year_document.h"
 
-#include <QFile>
 #include <QIODevice>
+#include <cstddef>
 
+#include "ui/comparison/bounded_file.h"
 #include "ui/comparison/whole_file.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
+namespace {
+
+// A year is a few hundred bytes; far more is no year, and is not read.
+constexpr std::size_t kLargestYearFile = 1024 * 1024;
+
+}  // namespace
 
 void YearDocument::StartFrom(const engine::YearFile& year) {
   months_.Load(year);
@@ -15,12 +22,9 @@ void YearDocument::StartFrom(const engine::YearFile& year) {
 }
 
 std::optional<QString> YearDocument::Open(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-  const QByteArray bytes = file.readAll();
-  const engine::CsvReading reading = engine::ReadYearCsv(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-      months_.Separators());
+  const BoundedFile file = ReadBoundedFile(path, kLargestYearFile);
+  if (file.problem) return file.problem;
+  const engine::CsvReading reading = engine::ReadYearCsv(file.bytes, months_.Separators());
   if (!reading.year) return FromUtf8(reading.problem);
   months_.Load(*reading.year);
   path_ = path;

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QStyle>
 
+#include "engine/comparison/plan_chart.h"
+#include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 #include "engine/year/year_paste.h"
 #include "ui/comparison/comparison_texts.h"
@@ -42,8 +44,9 @@ std::string YearModel::Paste(std::string_view block, const QModelIndex& at) {
   const int month = at.isValid() ? at.row() : 0;
   const engine::YearColumn column =
       at.column() <= Talk ? engine::YearColumn::Talk : engine::YearColumn::Data;
-  engine::Paste paste = engine::PasteBlock(block, month, column);
+  engine::Paste paste = engine::PasteBlock(block, month, column, input_.separators);
   if (!paste.problem.empty()) return paste.problem;
+  if (paste.unit) input_.unit = *paste.unit;
   for (engine::PastedCell& cell : paste.cells) {
     input_.cells[At(cell.month)][static_cast<std::size_t>(cell.column)] = std::move(cell.text);
   }
@@ -70,10 +73,12 @@ void YearModel::SetChosen(const engine::TRatePlan& chosen) {
   WorkOut();
 }
 
-// The rows stay the twelve months: only their cells change.
+// The rows stay the twelve months: only their cells change, and the data
+// column's heading with the unit.
 void YearModel::WorkOut() {
   year_ = engine::CompareYear(input_);
   emit dataChanged(index(0, 0), index(engine::kMonthsInYear - 1, ColumnCount - 1));
+  emit headerDataChanged(Qt::Horizontal, Data, Data);
 }
 
 std::string_view YearModel::Fault(int row, int column) const {
@@ -103,8 +108,15 @@ QVariant YearModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return QVariant::fromValue((IsCell(column) ? Qt::AlignRight : Qt::AlignLeft) |
                                  Qt::AlignVCenter);
+    // A cell that does not read says why; else the row tells its month's figures.
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
+    case Qt::AccessibleDescriptionRole: {
+      const std::string_view fault = IsCell(column) ? Fault(row, column) : std::string_view();
+      if (!fault.empty()) return FromUtf8(fault);
+      const std::string figures = engine::MonthFigures(year_, row, input_.separators);
+      if (figures.empty()) return {};
+      return FromUtf8(figures);
+    }
     case kFaultRole: {
       if (!IsCell(column)) return {};
       const std::string_view fault = Fault(row, column);
@@ -141,6 +153,10 @@ QVariant YearModel::headerData(int section, Qt::Orientation orientation, int rol
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
       section >= ColumnCount) {
     return {};
+  }
+  if (section == Data) {
+    return FromUtf8(
+        engine::Filled(kUnitInHeader, {kMonthColumns[At(section)], engine::UnitWord(input_.unit)}));
   }
   return FromUtf8(kMonthColumns[At(section)]);
 }

@@ -16,15 +16,18 @@ namespace ui {
 class YearModel : public QAbstractTableModel {
  public:
   enum Column { Month, Talk, Data, Cheapest, ColumnCount };
-  // A cell that does not read holds its reason in this role (else nothing).
+  // A cell that does not read holds its reason in this role (else nothing);
+  // its tip and description say the same, and those of the rest of a filled
+  // month its figures (MonthFigures).
   static constexpr int kFaultRole = Qt::UserRole;
 
   YearModel(QObject* parent, const engine::Separators& separators);
 
   // Every month as opened or first filled: nothing changed since.
   void Load(const engine::YearFile& year);
-  // A block copied from a spreadsheet, written from `at` down; the reason it
-  // does not fit, with nothing written, or "" once written.
+  // A block copied from a spreadsheet, written from `at` down, in the unit
+  // its headings name if they do; the reason it does not fit, with nothing
+  // written, or "" once written.
   std::string Paste(std::string_view block, const QModelIndex& at);
   void SetUnit(engine::DataUnit unit);
   void SetVat(engine::Vat vat);

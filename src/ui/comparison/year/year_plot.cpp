@@ -28,6 +28,8 @@ engine::AxisScale TotalsAxis(const engine::YearComparison& year) {
 
 }  // namespace
 
+int YearPlot::MonthNear(qreal x) { return std::clamp(qRound(x) - 1, 0, engine::kMonthsInYear - 1); }
+
 YearPlot::YearPlot(QChart& chart) : chart_(chart), grid_(new PlotGrid(chart)) { grid_->hide(); }
 
 void YearPlot::Show(const engine::YearComparison& year, const engine::Separators& separators) {

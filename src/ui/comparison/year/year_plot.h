@@ -33,6 +33,8 @@ class YearPlot {
   QScatterSeries* CheapestPoints() const { return cheapest_; }
   // Whether it shows figures, not a message.
   bool HasFigures() const { return months_ != nullptr; }
+  // The month (0 = January) drawn nearest `x` on the month axis.
+  static int MonthNear(qreal x);
 
  private:
   void ShowMessage(const QString& message);

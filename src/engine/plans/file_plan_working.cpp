@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/plans/file_plan_working.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/comparison/plan_chart.h"
+#include "engine/fee/fee_detail.h"
+#include "engine/fee/shown_sum.h"
+#include "engine/plans/plan_fee.h"
+#include "engine/plans/plan_texts.h"
+#include "engine/words/filled_text.h"
+#include "engine/words/texts.h"
+
+namespace engine {
+namespace {
+
+constexpr double kKbpsPerMbps = 1000;
+
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+class Working {
+ public:
+  Working(const Plan& plan, const Usage& usage, const Separators& separators, Vat vat)
+      : terms_(plan.terms),
+        separators_(separators),
+        vat_(vat),
+        fee_(PlanFee(plan, usage)),
+        shown_(Taxed(fee_, vat)) {}
+
+  std::string Of(ValueLabel label) const {
+    if (!FeeDetailText(label, shown_, separators_)) {
+      return std::string(shown_.overflow == StepOf(label) ? kOverflowedWorking
+                                                          : kNotReachedWorking);
+    }
+    switch (label) {
+      case ValueLabel::dbasiclabel: return Lines({Basic(), VatLine(label, &Fee::basic)});
+      case ValueLabel::dvoicelabel: return Lines({Voice(), VatLine(label, &Fee::voice)});
+      case ValueLabel::ddatalabel:
+        return Lines({Data(), fee_.dataCharged ? VatLine(label, &Fee::data) : ""});
+      case ValueLabel::dtotallabel: return Lines({Total(), VatLine(label, &Fee::total)});
+      default: throw std::invalid_argument("not a figure of a file plan's row");
+    }
+  }
+
+ private:
+  std::string Number(std::string_view pattern, double value) const {
+    return FormatNumber(pattern, value, separators_);
+  }
+  std::string Won(double value) const { return Number(kWonCentsPattern, value); }
+  std::string Shown(ValueLabel label, const Fee& fee) const {
+    return *FeeDetailText(label, fee, separators_);
+  }
+  std::string Packets(double packets) const {
+    return Filled(kAmountWithUnit,
+                  {Number(kWorkingNumberPattern, packets), UnitWord(DataUnit::Packets)});
+  }
+  std::string Seconds(double seconds) const {
+    return Filled(kSecondsPiece, {Number(kWorkingNumberPattern, seconds)});
+  }
+
+  std::string Basic() const {
+    std::string text = Filled(kMonthlyFeeWorking, {Won(terms_.monthlyFee)});
+    for (const Discount& discount : terms_.discounts) {
+      text += '\n';
+      if (!discount.on) {
+        text += Filled(kDiscountOffWorking, {discount.name});
+      } else if (discount.percent) {
+        text += Filled(kPercentDiscountWorking,
+                       {discount.name, Number(kWorkingNumberPattern, discount.value),
+                        Won(terms_.monthlyFee * discount.value / 100)});
+      } else {
+        text += Filled(kAmountDiscountWorking, {discount.name, Won(discount.value)});
+      }
+    }
+    if (terms_.discounts.empty()) return text;
+    text += '\n';
+    text += Filled(kBasicAfterDiscountsWorking, {Shown(ValueLabel::dbasiclabel, fee_)});
+    const bool floored = fee_.basic == 0 && terms_.monthlyFee > 0;
+    return floored ? Lines({text, std::string(kBasicFloorWorking)}) : text;
+  }
+
+  std::string Voice() const {
+    const std::string shown = Shown(ValueLabel::dvoicelabel, fee_);
+    if (!terms_.voice) return Filled(kNoVoiceTermsWorking, {shown});
+    const VoiceTerms& voice = *terms_.voice;
+    if (voice.unlimited) return Filled(kUnlimitedTalkWorking, {shown});
+    const std::string minutes = Number(kWorkingNumberPattern, voice.includedMinutes);
+    const std::string included = Seconds(voice.includedMinutes * 60);
+    const std::string talk = Seconds(fee_.dosu);
+    if (fee_.dosu <= voice.includedMinutes * 60) {
+      return Filled(kTalkWithinWorking, {talk, minutes, included, shown});
+    }
+    return Filled(kTalkBeyondWorking,
+                  {talk, minutes, included, Number(kRatePattern, voice.pricePerSecond), shown});
+  }
+
+  std::string Quota(const DataTerms& data) const {
+    const std::string packets = Packets(data.IncludedPackets());
+    const auto inUnit = [&](std::string_view unit) {
+      return Filled(
+          kQuotaPiece,
+          {Filled(kAmountWithUnit, {Number(kWorkingNumberPattern, data.included), unit}), packets});
+    };
+    switch (data.quotaUnit) {
+      case QuotaUnit::Packets: return packets;
+      case QuotaUnit::Megabytes: return inUnit(UnitWord(DataUnit::Megabytes));
+      case QuotaUnit::Gigabytes: return inUnit(kGigabyteWord);
+    }
+    return packets;
+  }
+
+  std::string Speed(double kbps) const {
+    return kbps >= kKbpsPerMbps ? Number(kMbpsPattern, kbps / kKbpsPerMbps)
+                                : Number(kKbpsPattern, kbps);
+  }
+
+  std::string Data() const {
+    const std::string shown = Shown(ValueLabel::ddatalabel, fee_);
+    if (!terms_.data) return Filled(kNoDataTermsWorking, {shown});
+    const DataTerms& data = *terms_.data;
+    if (data.unlimited) return Filled(kUnlimitedDataWorking, {shown});
+    if (data.afterQuota == AfterQuota::Slow) {
+      return Filled(kSlowedDataWorking, {Quota(data), Speed(data.slowKbps), shown});
+    }
+    const std::string used = Packets(fee_.packets);
+    if (!fee_.dataCharged) return Filled(kDataWithinWorking, {used, Quota(data), shown});
+    const std::string perPacket = Number(kRatePattern, data.PricePerPacket());
+    const std::string price =
+        data.pricePerMegabyte
+            ? Filled(kPricePerMegabytePiece, {perPacket, Number(kRatePattern, data.price)})
+            : perPacket;
+    const double uncapped = (fee_.packets - data.IncludedPackets()) * data.PricePerPacket();
+    const bool capped = data.cap && uncapped > *data.cap;
+    const std::string line =
+        Filled(kDataBeyondWorking, {Number(kWorkingNumberPattern, fee_.packets), Quota(data), price,
+                                    capped ? Won(uncapped) : shown});
+    if (!data.cap) return line;
+    return Lines({line, capped ? Filled(kCapReachedWorking, {Won(*data.cap), shown})
+                               : Filled(kCapNotReachedWorking, {Won(*data.cap)})});
+  }
+
+  // "a + b + c = sum", or "≠" and why when the parts as shown do not make the sum as shown.
+  std::string SumLine(const std::vector<std::pair<std::string, double>>& parts,
+                      const std::string& sumText, double sum) const {
+    std::string line;
+    std::vector<double> values;
+    for (const auto& [text, value] : parts) {
+      if (!line.empty()) line += kPlus;
+      line += text;
+      values.push_back(value);
+    }
+    if (ShownAmountsAddUp(values, sum)) return line + std::string(kEquals) + sumText;
+    return line + std::string(kNotEquals) + sumText + "\n" + std::string(kRoundedSumNote);
+  }
+
+  std::string Total() const {
+    return SumLine({{Shown(ValueLabel::dbasiclabel, fee_), fee_.basic},
+                    {Shown(ValueLabel::dvoicelabel, fee_), fee_.voice},
+                    {Shown(ValueLabel::ddatalabel, fee_), fee_.data}},
+                   Shown(ValueLabel::dtotallabel, fee_), fee_.total);
+  }
+
+  std::string VatLine(ValueLabel label, double Fee::*figure) const {
+    if (vat_ == Vat::Excluded) return "";
+    const double vat = shown_.*figure - fee_.*figure;
+    return SumLine({{Shown(label, fee_), fee_.*figure}, {Filled(kVatPart, {Won(vat)}), vat}},
+                   Shown(label, shown_), shown_.*figure);
+  }
+
+  const FilePlanTerms& terms_;
+  const Separators& separators_;
+  Vat vat_;
+  Fee fee_;
+  Fee shown_;
+};
+
+}  // namespace
+
+std::string FilePlanWorking(ValueLabel label, const Plan& plan, const Usage& usage,
+                            const Separators& separators, Vat vat) {
+  return Working(plan, usage, separators, vat).Of(label);
+}
+
+}  // namespace engine
