@@ -218,6 +218,9 @@ class PlanFileWindowTest : public ComparisonTest {
     QVERIFY2(YearSentence()->text().contains(
                  Utf8("내 요금제 예시 LTE 7GB+보다 12개월 동안 178,200.00원 아낍니다.")),
              qPrintable(YearSentence()->text()));
+    // The chart tells each month's figures under every plan, the file's too.
+    const QString months = Year()->findChild<QChartView*>()->accessibleDescription();
+    QVERIFY2(months.contains(Utf8("예시 알뜰 100분")), qPrintable(months));
   }
 
   // Refused whole: the plans of the file open before stay, and nothing of
@@ -345,14 +348,19 @@ class PlanFileWindowTest : public ComparisonTest {
     QVERIFY(DiscountSwitch(Utf8("예시 LTE 7GB+: 선택약정")) == nullptr);
   }
 
-  // Thirty plans: the table scrolls in place of pushing the chart away, each
+  // Thirty plans, opened over the example: the table scrolls in place of
+  // pushing the chart away, each
   // line has a look of its own, the legend names all 36 and hides a line,
   // and the year has them all.
   void thirtyPlansStayReadable() {
+    OpenPlanFile(kExample);
     const QString path = folder_.filePath(QStringLiteral("thirty.toml"));
     Write(path, PlansFile(30));
     OpenPlanFile(path);
+    // In place of the example's plans, not after them.
     QCOMPARE(ComparisonTable()->model()->rowCount(), 36);
+    QCOMPARE(ComparisonRow(6).first(), Utf8("요금제 1"));
+    QVERIFY(DiscountSwitch(Utf8("예시 LTE 7GB+: 선택약정")) == nullptr);
     QCOMPARE(ComparisonRow(35).first(), Utf8("요금제 30"));
     QCOMPARE(ComparisonRow(35).at(4), Utf8("13,000.00원"));
     QVERIFY(ComparisonTable()->verticalScrollBar()->maximum() > 0);
@@ -376,6 +384,7 @@ class PlanFileWindowTest : public ComparisonTest {
     QTest::mouseClick(ComparisonControl<QPushButton>("YearButton"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Year()));
     QCOMPARE(Rows(Plans()).size(), 36);
+    QVERIFY(Plans()->verticalScrollBar()->maximum() > 0);
   }
 
  private:
