@@ -349,9 +349,8 @@ class PlanFileWindowTest : public ComparisonTest {
   }
 
   // Thirty plans, opened over the example: the table scrolls in place of
-  // pushing the chart away, each
-  // line has a look of its own, the legend names all 36 and hides a line,
-  // and the year has them all.
+  // pushing the chart away, each line has a look of its own, the legend
+  // names all 36 and hides a line, and the year has them all.
   void thirtyPlansStayReadable() {
     OpenPlanFile(kExample);
     const QString path = folder_.filePath(QStringLiteral("thirty.toml"));
