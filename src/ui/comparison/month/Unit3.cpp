@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "engine/comparison/plan_working.h"
 #include "engine/plans/plan_file_line.h"
@@ -75,9 +74,9 @@ TForm3::TForm3(ComparisonHost& host)
   BuildControls();
   PlanFileLine = MakeSentence(this, "PlanFileLine");
   PlanFileLine->setAccessibleName(FromUtf8(kPlanFileLineName));
-  Discounts = new DiscountSwitches(this, *plans_);
   OpenPlansButton = MakeButton(this, kOpenPlanFileCaption, "OpenPlansButton");
   ClosePlansButton = MakeButton(this, kClosePlanFileCaption, "ClosePlansButton");
+  Discounts = new DiscountSwitches(this, *plans_, *ClosePlansButton);
   Summary = MakeSentence(this, "Summary");
   vatControls_ =
       std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
