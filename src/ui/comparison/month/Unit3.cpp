@@ -83,15 +83,8 @@ TForm3::TForm3(ComparisonHost& host)
 // and the year in one row under it; the working; the chart with its legend;
 // 전체 보기 beside the ranges.
 void TForm3::BuildLayout() {
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(vatControls_->Box);
-  actions->addWidget(vatControls_->Note);
-  actions->addStretch();
-  actions->addWidget(CopyStatus);
-  actions->addWidget(CopyButton);
-  actions->addWidget(PrintButton);
-  actions->addWidget(SavePdfButton);
-  actions->addWidget(YearButton);
+  QHBoxLayout* actions =
+      ActionsRow(*vatControls_, {CopyStatus, CopyButton, PrintButton, SavePdfButton, YearButton});
   auto* sentences = new QVBoxLayout;
   sentences->addWidget(Ranges);
   sentences->addWidget(Headroom);

@@ -14,11 +14,12 @@
 
 #include "engine/comparison/plan_comparison.h"
 #include "ui/comparison/chart/chart_look.h"
+#include "ui/comparison/chart/plans_plot.h"
 #include "ui/comparison/chart/plot_grid.h"
 
 namespace ui {
 
-class ComparisonPlot {
+class ComparisonPlot : public PlansPlot {
  public:
   explicit ComparisonPlot(QChart& chart);
 
@@ -31,11 +32,10 @@ class ComparisonPlot {
   void FitAll();
   // Keeps a zoomed range inside the fitted one: nothing past the full view.
   void KeepInsideFit();
-  // The look's colours and the font on every part.
-  void ApplyLook(const ChartLook& look, const QFont& font);
+  void ApplyLook(const ChartLook& look, const QFont& font) override;
 
   QChart& Chart() const { return chart_; }
-  const std::vector<QLineSeries*>& PlanLines() const { return planLines_; }
+  const std::vector<QLineSeries*>& PlanLines() const override { return planLines_; }
   QLineSeries* TypedAmountLine() const { return marker_; }
   const std::vector<QScatterSeries*>& CrossingPoints() const { return crossingPoints_; }
   // Whether it shows figures, not a message.

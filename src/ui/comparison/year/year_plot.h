@@ -14,11 +14,12 @@
 #include "engine/comparison/axis_scale.h"
 #include "engine/year/year_comparison.h"
 #include "ui/comparison/chart/chart_look.h"
+#include "ui/comparison/chart/plans_plot.h"
 #include "ui/comparison/chart/plot_grid.h"
 
 namespace ui {
 
-class YearPlot {
+class YearPlot : public PlansPlot {
  public:
   explicit YearPlot(QChart& chart);
 
@@ -26,10 +27,9 @@ class YearPlot {
   // summary or problem in their place. The axes and lines are made once and
   // then given new figures.
   void Show(const engine::YearComparison& year, const engine::Separators& separators);
-  // The look's colours and the font on every part.
-  void ApplyLook(const ChartLook& look, const QFont& font);
+  void ApplyLook(const ChartLook& look, const QFont& font) override;
 
-  const std::vector<QLineSeries*>& PlanLines() const { return planLines_; }
+  const std::vector<QLineSeries*>& PlanLines() const override { return planLines_; }
   QScatterSeries* CheapestPoints() const { return cheapest_; }
   // Whether it shows figures, not a message.
   bool HasFigures() const { return months_ != nullptr; }
