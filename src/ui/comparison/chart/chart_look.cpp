@@ -35,7 +35,7 @@ ChartLook LookFor(const QPalette& palette) {
 QPen PlanPen(std::size_t position, const ChartLook& look) {
   const std::size_t style = position % std::size(kPlanColours);
   QPen pen(ContrastingShade(QColor(kPlanColours[style]), look.background, kDrawnGraphicContrast),
-           2);
+           kLineWidth);
   if (!kPlanDashes[style].isEmpty()) {
     pen.setCapStyle(Qt::FlatCap);  // a square cap would fill the gaps of the dots
     pen.setDashPattern(kPlanDashes[style]);
@@ -46,7 +46,7 @@ QPen PlanPen(std::size_t position, const ChartLook& look) {
 void ApplyToMarks(QScatterSeries& marks, const ChartLook& look) {
   marks.setColor(look.background);
   marks.setBorderColor(look.mark);
-  marks.setPen(QPen(look.mark, 2));
+  marks.setPen(QPen(look.mark, kLineWidth));
 }
 
 void ApplyToPlansChart(QChart& chart, PlotGrid& grid, const std::vector<QLineSeries*>& planLines,

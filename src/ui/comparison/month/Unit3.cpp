@@ -2,6 +2,7 @@
 #include "ui/comparison/month/Unit3.h"
 
 #include <QHBoxLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "engine/comparison/plan_working.h"
@@ -35,9 +36,15 @@ QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
   pane->setReadOnly(true);
   pane->setTabChangesFocus(true);
   pane->setAccessibleName(FromUtf8(kWorkingPaneName));
-  // A few lines at a time, scrolled: the chart below needs the height more.
-  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 3 + 2 * pane->frameWidth() + 8);
-  pane->setMaximumHeight(pane->fontMetrics().lineSpacing() * 7);
+  // Three to seven lines at a time, scrolled: the chart below needs the
+  // height more. The least counts the frame and the text's own margin too.
+  constexpr int kLeastLines = 3;
+  constexpr int kMostLines = 7;
+  const int line = pane->fontMetrics().lineSpacing();
+  const int margins =
+      2 * pane->frameWidth() + 2 * static_cast<int>(pane->document()->documentMargin());
+  pane->setMinimumHeight(line * kLeastLines + margins);
+  pane->setMaximumHeight(line * kMostLines);
   return pane;
 }
 

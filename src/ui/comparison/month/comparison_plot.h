@@ -39,7 +39,7 @@ class ComparisonPlot : public PlansPlot {
   QLineSeries* TypedAmountLine() const { return marker_; }
   const std::vector<QScatterSeries*>& CrossingPoints() const { return crossingPoints_; }
   // Whether it shows figures, not a message.
-  bool HasFigures() const { return amounts_ != nullptr; }
+  bool HasFigures() const { return amountAxis_ != nullptr; }
 
  private:
   void Clear();
@@ -56,8 +56,8 @@ class ComparisonPlot : public PlansPlot {
   engine::DataUnit unit_ = engine::DataUnit::Packets;
   double typedAmount_ = 0;
   engine::Separators separators_;
-  QCategoryAxis* amounts_ = nullptr;
-  QCategoryAxis* totals_ = nullptr;
+  QCategoryAxis* amountAxis_ = nullptr;
+  QCategoryAxis* totalAxis_ = nullptr;
   std::vector<QLineSeries*> planLines_;
   QLineSeries* marker_ = nullptr;
   std::vector<QScatterSeries*> crossingPoints_;

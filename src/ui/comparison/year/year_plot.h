@@ -32,7 +32,7 @@ class YearPlot : public PlansPlot {
   const std::vector<QLineSeries*>& PlanLines() const override { return planLines_; }
   QScatterSeries* CheapestPoints() const { return cheapest_; }
   // Whether it shows figures, not a message.
-  bool HasFigures() const { return months_ != nullptr; }
+  bool HasFigures() const { return monthAxis_ != nullptr; }
   // The month (0 = January) drawn nearest `x` on the month axis.
   static int MonthNear(qreal x);
 
@@ -43,9 +43,9 @@ class YearPlot : public PlansPlot {
 
   QChart& chart_;
   PlotGrid* grid_;  // owned by the chart
-  QCategoryAxis* months_ = nullptr;
-  QCategoryAxis* totals_ = nullptr;
-  engine::AxisScale totalsShown_;  // the range and ticks last given to totals_
+  QCategoryAxis* monthAxis_ = nullptr;
+  QCategoryAxis* totalAxis_ = nullptr;
+  engine::AxisScale totalsShown_;  // the range and ticks last given to totalAxis_
   std::vector<QLineSeries*> planLines_;
   QScatterSeries* cheapest_ = nullptr;
   // The look last applied, for parts made afterwards.
