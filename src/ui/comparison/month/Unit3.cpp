@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "engine/comparison/plan_working.h"
@@ -47,9 +48,15 @@ QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
   pane->setReadOnly(true);
   pane->setTabChangesFocus(true);
   pane->setAccessibleName(FromUtf8(kWorkingPaneName));
-  // A few lines at a time, scrolled: the chart below needs the height more.
-  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 3 + 2 * pane->frameWidth() + 8);
-  pane->setMaximumHeight(pane->fontMetrics().lineSpacing() * 7);
+  // Three to seven lines at a time, scrolled: the chart below needs the
+  // height more. The least counts the frame and the text's own margin too.
+  constexpr int kLeastLines = 3;
+  constexpr int kMostLines = 7;
+  const int line = pane->fontMetrics().lineSpacing();
+  const int margins =
+      2 * pane->frameWidth() + 2 * static_cast<int>(pane->document()->documentMargin());
+  pane->setMinimumHeight(line * kLeastLines + margins);
+  pane->setMaximumHeight(line * kMostLines);
   return pane;
 }
 
@@ -106,15 +113,8 @@ void TForm3::BuildLayout() {
   planFile->addWidget(PlanFileLine, 1);
   planFile->addWidget(OpenPlansButton, 0, Qt::AlignTop);
   planFile->addWidget(ClosePlansButton, 0, Qt::AlignTop);
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(vatControls_->Box);
-  actions->addWidget(vatControls_->Note);
-  actions->addStretch();
-  actions->addWidget(CopyStatus);
-  actions->addWidget(CopyButton);
-  actions->addWidget(PrintButton);
-  actions->addWidget(SavePdfButton);
-  actions->addWidget(YearButton);
+  QHBoxLayout* actions =
+      ActionsRow(*vatControls_, {CopyStatus, CopyButton, PrintButton, SavePdfButton, YearButton});
   auto* sentences = new QVBoxLayout;
   sentences->addWidget(Ranges);
   sentences->addWidget(Headroom);
