@@ -13,8 +13,8 @@
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/estimate_page.h"
-#include "ui/comparison/plans/plan_file_dialog.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/window_parts.h"
@@ -222,9 +222,13 @@ void TForm3::TableActivated(int row) {
   if (!filePlan) host_.ChoosePlan(model_->ListRow(row));
 }
 
+// Modal, as the module's other file dialogs.
 void TForm3::OpenPlanFile() {
-  const QString path = AskForPlanFile(*this, plans_->Path());
-  if (!path.isEmpty()) OpenPlanFileAt(path);
+  const std::unique_ptr<QFileDialog> dialog(
+      MakeFileDialog(*this, kOpenPlanFileTitle, kPlanFileFilter, FileDialogFor::Opening, {}, {}));
+  const bool chosen = dialog->exec() == QDialog::Accepted;
+  activateWindow();  // back from the dialog, whatever the window manager does
+  if (chosen) OpenPlanFileAt(dialog->selectedFiles().value(0));
 }
 
 // A file refused leaves the plans exactly as they were.
@@ -234,7 +238,8 @@ bool TForm3::OpenPlanFileAt(const QString& path) {
   ShowModalBox(
       QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
       FromUtf8(engine::Filled(kPlanFileOpenFailed, {QDir::toNativeSeparators(path).toStdString(),
-                                                    problem->toStdString()})));
+                                                    problem->toStdString()})),
+      this);
   return false;
 }
 
