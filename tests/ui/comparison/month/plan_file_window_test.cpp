@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -361,7 +362,8 @@ class PlanFileWindowTest : public ComparisonTest {
 
   // Thirty plans, opened over the example: the table scrolls in place of
   // pushing the chart away, each line has a look of its own, the legend
-  // names all 36 and hides a line, and the year has them all.
+  // names all 36 and hides a line, the page holds them on one sheet, and the
+  // year has them all.
   void thirtyPlansStayReadable() {
     OpenPlanFile(kExample);
     const QString path = folder_.filePath(QStringLiteral("thirty.toml"));
@@ -391,6 +393,13 @@ class PlanFileWindowTest : public ComparisonTest {
     Click(legend.last());
     QVERIFY(!ChartLine(Utf8("요금제 30"))->isVisible());
     QVERIFY(ChartLine(Utf8("요금제 29"))->isVisible());
+    // The page stays one sheet, the last plan and the VAT statement on it.
+    const QString pdf = folder_.filePath(QStringLiteral("thirty.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    QVERIFY(Poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages: +1\n")));
+    const QString page = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(page.contains(Utf8("요금제 30")));
+    QVERIFY(page.contains(Utf8("부가세 별도")));
     QTest::mouseClick(ComparisonControl<QPushButton>("YearButton"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Year()));
     QCOMPARE(Rows(Plans()).size(), 36);
