@@ -209,6 +209,24 @@ class ComparisonWindowTest : public MainWindowTest {
     QVERIFY2(Sentence().contains(Utf8("20,030.00원")), qPrintable(Sentence()));
   }
 
+  void currentRowFollowsTheChosenPlan_data() {
+    QTest::addColumn<int>("listRow");
+    QTest::addRow("the first plan") << 0;
+    QTest::addRow("the last plan") << 6;
+  }
+
+  // The highlighted row moves with 선택 when the main window chooses another plan.
+  void currentRowFollowsTheChosenPlan() {
+    QFETCH(int, listRow);
+    OpenComparison();
+    ChoosePlanByKeys(listRow);
+    const int row = Table()->currentIndex().row();
+    QVERIFY(row >= 0);
+    QVERIFY2(Row(row).at(5).contains(Utf8("선택")), qPrintable(Row(row).join(u'|')));
+    QCOMPARE(Table()->selectionModel()->selectedRows(),
+             QModelIndexList{Table()->model()->index(row, 0)});
+  }
+
   void entriesThatAreNotNumbersShowInline_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");
