@@ -17,8 +17,7 @@ class PrinterChoice : public QDialog {
  public:
   // `queues` in the print system's order; `preferred` starts chosen where it is among them,
   // else the first.
-  PrinterChoice(const std::vector<std::string>& queues, const QString& preferred,
-                QWidget* parent);
+  PrinterChoice(const std::vector<std::string>& queues, const QString& preferred, QWidget* parent);
 
   QString Queue() const;
   int Copies() const;
