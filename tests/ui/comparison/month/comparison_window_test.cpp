@@ -59,6 +59,13 @@ QString Describe(const QRect& rect) {
       .arg(rect.height());
 }
 
+// The screens the tests set up are named by their size in pixels,
+// "1920x1200"; the platform's own screen is not.
+QSize ScreenPixels(const QScreen& screen) {
+  const QStringList size = screen.name().split(u'x');
+  return {size.value(0).toInt(), size.value(1).toInt()};
+}
+
 }  // namespace
 
 class ComparisonWindowTest : public MainWindowTest {
@@ -102,6 +109,15 @@ class ComparisonWindowTest : public MainWindowTest {
     const QString where = Describe(opened) + QStringLiteral(" beside ") + Describe(main) +
                           QStringLiteral(" on ") + Describe(area);
     QVERIFY2(area.contains(opened), qPrintable(where));
+    // In the screen's own pixels too, as Qt rounds the window's: at a
+    // fractional scale its figure for the area is rounded.
+    const qreal scale = Comparison()->devicePixelRatioF();
+    const QRect openedInPixels(qRound(opened.x() * scale), qRound(opened.y() * scale),
+                               qRound(opened.width() * scale), qRound(opened.height() * scale));
+    const QRect screenInPixels({}, ScreenPixels(*Comparison()->screen()));
+    QVERIFY2(
+        screenInPixels.isEmpty() || screenInPixels.contains(openedInPixels),
+        qPrintable(Describe(openedInPixels) + QStringLiteral(" on ") + Describe(screenInPixels)));
     if (main.width() + opened.width() < area.width()) {
       QVERIFY2(!opened.intersects(main), qPrintable(where));
     }

@@ -7,6 +7,7 @@
 #include <QLineSeries>
 #include <QMimeData>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "alt_letters.h"
@@ -44,6 +45,14 @@ QScatterSeries* CheapestPoints() {
   return nullptr;
 }
 
+QString Describe(const QRect& rect) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(rect.x())
+      .arg(rect.y())
+      .arg(rect.width())
+      .arg(rect.height());
+}
+
 }  // namespace
 
 class YearWindowTest : public MainWindowTest {
@@ -68,6 +77,8 @@ class YearWindowTest : public MainWindowTest {
     firstPlans_ = Rows(Plans());
     firstSentence_ = YearSentence()->text();
     firstComparison_ = ComparisonRow(4);
+    firstPlace_ = Year()->frameGeometry();
+    firstOthers_ = {Form1->frameGeometry(), Comparison()->frameGeometry()};
   }
 
   // Each function starts from the main window as start-up leaves it, and the
@@ -92,6 +103,20 @@ class YearWindowTest : public MainWindowTest {
     QCOMPARE(firstSentence_,
              Utf8("12개월 동안 가장 싼 요금제는 Data 레귤러 플러스 (350,040.00원)입니다. 지금 "
                   "고른 Data 라이트보다 12개월 동안 42,360.00원 아낍니다."));
+  }
+
+  // It opens within the screen's available area by its frame, beside the
+  // main window and the comparison rather than over them, made narrower to
+  // fit where it must.
+  void firstOpensBesideTheOtherWindows() {
+    const QRect area = Year()->screen()->availableGeometry();
+    const QString where = QStringLiteral("%1 beside %2 and %3 on %4")
+                              .arg(Describe(firstPlace_), Describe(firstOthers_.at(0)),
+                                   Describe(firstOthers_.at(1)), Describe(area));
+    QVERIFY2(area.contains(firstPlace_), qPrintable(where));
+    for (const QRect& other : firstOthers_) {
+      QVERIFY2(!firstPlace_.intersects(other), qPrintable(where));
+    }
   }
 
   // Tab from the comparison's last printing button reaches 1년 비교…, and
@@ -478,6 +503,8 @@ class YearWindowTest : public MainWindowTest {
   QList<QStringList> firstPlans_;
   QString firstSentence_;
   QStringList firstComparison_;
+  QRect firstPlace_;          // the year's frame as it first opened
+  QList<QRect> firstOthers_;  // the main window's and the comparison's then
 };
 
 UI_TEST_MAIN(YearWindowTest)
