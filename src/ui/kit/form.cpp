@@ -45,31 +45,36 @@ void TForm::BuildControls() { controls_ = ui::BuildControls(*this, spec_.rows); 
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (std::exchange(placed_, true)) return;
+  const QWidget* active = QApplication::activeWindow();
+  if (spec_.opening == Opening::BesideActiveWindow && active != this) anchor_ = active;
   frameTaken_ = FrameOf(*this);
-  PlaceFirstShowing(*frameTaken_);
+  PlaceFirstShowing(*frameTaken_, anchor_);
   QTimer::singleShot(kFrameToldWithinMs, this, [this] { frameTaken_.reset(); });
 }
 
 bool TForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  if (frameTaken_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+  // A window manager frames a window before it shows it: by its first
+  // paint or activation Qt knows the frame, though it tells no move.
+  const QEvent::Type type = event->type();
+  if (frameTaken_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint ||
+                      type == QEvent::WindowActivate)) {
     const QMargins frame = FrameOf(*this);
     if (frame != *frameTaken_) {
       frameTaken_.reset();
-      PlaceFirstShowing(frame);
+      PlaceFirstShowing(frame, anchor_);
     }
   }
   return handled;
 }
 
-void TForm::PlaceFirstShowing(QMargins frame) {
+void TForm::PlaceFirstShowing(QMargins frame, const QWidget* anchor) {
   if (spec_.border == FormBorder::Sizeable) {
     const QSize sides(frame.left() + frame.right(), frame.top() + frame.bottom());
     resize(WithinAvailableArea(*this, spec_.size) - sides);  // no smaller than its minimum
   }
-  const QWidget* active = QApplication::activeWindow();
-  if (spec_.opening == Opening::BesideActiveWindow && active != nullptr && active != this) {
-    PlaceBeside(*this, *active, frame);
+  if (anchor != nullptr) {
+    PlaceBeside(*this, *anchor, frame);
   } else {
     CenterOnDesktop(*this, frame);
   }

@@ -5,6 +5,7 @@
 // font, its controls are found by name, and it is centred on the desktop the
 // first time it shows.
 #include <QMargins>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <optional>
@@ -58,8 +59,9 @@ class TForm : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  // The first showing's size and place, for a frame of `frame`.
-  void PlaceFirstShowing(QMargins frame);
+  // The first showing's size and place, for a frame of `frame`, beside
+  // `anchor` where the window opens beside another.
+  void PlaceFirstShowing(QMargins frame, const QWidget* anchor);
 
   const FormSpec& spec_;
   ControlMap controls_;
@@ -67,6 +69,7 @@ class TForm : public QWidget {
   // The frame the first placing took the window to have, while a window
   // manager may still tell the real one.
   std::optional<QMargins> frameTaken_;
+  QPointer<const QWidget> anchor_;  // the window it first opened beside
 };
 
 }  // namespace ui

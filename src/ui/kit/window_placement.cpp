@@ -26,6 +26,13 @@ std::vector<QRect> OtherWindows(const QWidget& window) {
   return others;
 }
 
+// Qt moves a window by its frame once it knows the frame, and by its client
+// area before: then the frame taken is allowed for.
+void MoveFrameTo(QWidget& window, QPoint topLeft, QMargins frame) {
+  const bool known = window.frameGeometry() != window.geometry();
+  window.move(known ? topLeft : topLeft + QPoint(frame.left(), frame.top()));
+}
+
 enum class Side { Right, Left };
 
 // Room for a window beside another: where its outer left edge would go and
@@ -74,8 +81,10 @@ QMargins FrameOf(const QWidget& window) {
 void CenterOnDesktop(QWidget& window, QMargins frame) {
   const QRect desktop = window.screen()->geometry();
   const QSize outer = window.size().grownBy(frame);
-  window.move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
-              desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+  MoveFrameTo(window,
+              {desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
+               desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2)},
+              frame);
 }
 
 void PlaceBeside(QWidget& window, const QWidget& anchor, QMargins frame) {
@@ -108,8 +117,10 @@ void PlaceBeside(QWidget& window, const QWidget& anchor, QMargins frame) {
       for (const Side side : {Side::Right, Side::Left}) {
         const Room room = RoomBeside(candidate, side, area, *pass.obstacles, top, outer.height());
         if (room.width >= outer.width()) {
-          window.move(side == Side::Right ? room.left : room.left + room.width - outer.width(),
-                      top);
+          MoveFrameTo(
+              window,
+              {side == Side::Right ? room.left : room.left + room.width - outer.width(), top},
+              frame);
           return;
         }
         if (room.width >= narrowest && (!widest || room.width > widest->first.width)) {
@@ -120,20 +131,24 @@ void PlaceBeside(QWidget& window, const QWidget& anchor, QMargins frame) {
   }
   if (widest) {
     window.resize(widest->first.width - sides, window.height());
-    window.move(widest->first.left, widest->second);
+    MoveFrameTo(window, {widest->first.left, widest->second}, frame);
     return;
   }
   const int lowest = std::max(area.top(), area.bottom() + 1 - outer.height());
-  window.move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
-              std::clamp(beside.top(), area.top(), lowest));
+  MoveFrameTo(window,
+              {area.left() + std::max(0, (area.width() - outer.width()) / 2),
+               std::clamp(beside.top(), area.top(), lowest)},
+              frame);
 }
 
 QRect AvailableArea(const QWidget& window) {
   const QScreen* screen = window.screen();
   const QRect area = screen->availableGeometry();
   const qreal scale = screen->devicePixelRatio();
-  const auto whole = [scale](int length) {
-    return static_cast<int>(std::floor(std::floor(length * scale) / scale));
+  // Qt rounds a frame's margins too: at a fractional scale a pixel is kept spare.
+  const int spare = scale == std::floor(scale) ? 0 : 1;
+  const auto whole = [scale, spare](int length) {
+    return static_cast<int>(std::floor(std::floor(length * scale) / scale)) - spare;
   };
   return {area.topLeft(), QSize(whole(area.width()), whole(area.height()))};
 }
