@@ -3,12 +3,13 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTranslator>
 
 #include "ui/kit/guard.h"
 #include "ui/kit/message_box.h"
-#include "ui/kit/qt_texts.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -38,8 +39,12 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), separators_(engine::LocaleSeparators()) {
   Application = this;
   // Every text of the program is Korean, whatever the locale: Qt's own
-  // boxes, dialogs and menus speak it too, once they are first shown.
-  LoadQtTextsBeforeAContextMenu(*this);
+  // dialogs and buttons speak it too.
+  auto* qtTexts = new QTranslator(this);
+  if (qtTexts->load(QStringLiteral("qtbase_ko"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(qtTexts);
+  }
   setWindowIcon(ProgramIcon());
   // Matches the launcher entry, so desktops group the window under it.
   setDesktopFileName(QStringLiteral("com.example.pdafee"));

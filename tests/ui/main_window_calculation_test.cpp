@@ -30,8 +30,7 @@ class MainWindowCalculationTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
-  // Qt's own texts are read only when first needed, yet its box's button is
-  // Korean from the first box.
+  // Qt's own button in the program's box is Korean from the first box.
   void qtsOwnButtonIsKoreanFromTheFirstBox() {
     QString ok;
     Boxes().InspectEachBox([&ok](QMessageBox& box) { ok = box.button(QMessageBox::Ok)->text(); });

@@ -29,8 +29,8 @@ class MainWindowFieldsTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
-  // Qt's own texts are read only when first needed, yet a line's context
-  // menu is Korean from the first. The menu key as a desktop delivers it.
+  // Qt's own context menu of a line is Korean from the first. The menu key
+  // as a desktop delivers it.
   void contextMenuIsKoreanFromTheFirst() {
     QLineEdit* line = Field("Edit2");
     const QPoint centre = line->rect().center();

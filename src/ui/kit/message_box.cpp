@@ -4,12 +4,10 @@
 #include <QApplication>
 
 #include "ui/kit/korean_font.h"
-#include "ui/kit/qt_texts.h"
 
 namespace ui {
 
 void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
-  LoadQtTexts();  // its OK button
   QWidget* owner = QApplication::activeWindow();
   QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
   box.setFont(KoreanFont());  // a window of its own: it does not take its owner's

@@ -21,7 +21,6 @@
 #include "ui/comparison/paper/printer_choice.h"
 #include "ui/comparison/whole_file.h"
 #include "ui/kit/guard.h"
-#include "ui/kit/qt_texts.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -57,9 +56,7 @@ QAction* QtPrintAction(const QPrintPreviewDialog& preview) {
 
 }  // namespace
 
-// Its dialogs and boxes are Qt's: they speak Korean with Qt's texts.
 PagePrinting::PagePrinting(QWidget& window) : window_(window) {
-  LoadQtTexts();
   patience_.setSingleShot(true);
   patience_.setInterval(kPrintSystemPatienceMs);
   QObject::connect(&patience_, &QTimer::timeout, [this] { NoAnswer(); });
