@@ -5,6 +5,7 @@
 // out once for each change of what the main window holds or of the VAT
 // choice, and tells every view.
 #include <QAbstractTableModel>
+#include <optional>
 
 #include "engine/comparison/plan_comparison.h"
 #include "engine/fee/usage_reading.h"
@@ -27,6 +28,8 @@ class ComparisonModel : public QAbstractTableModel {
   int ListRow(int row) const;
   // The chosen plan's row, else the first cheapest one's, else 0.
   int OpeningRow() const;
+  // The chosen plan's row; none while no plan of the list is chosen.
+  std::optional<int> ChosenRow() const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

@@ -27,9 +27,11 @@ YearChart::YearChart(QWidget* parent, const YearModel& model)
   view_->setFrameShape(QFrame::NoFrame);
   view_->setFocusPolicy(Qt::NoFocus);  // nothing to do there by keyboard
   view_->setAccessibleName(FromUtf8(kYearChartName));
-  // Room for twelve month labels and a few totals, none cut.
+  // Room for twelve month labels and the totals' six at most, none cut:
+  // Qt Charts cuts a total to "..." when its share of the axis is less than
+  // a line and a bit, which at scale 2 a window the screen's height had left.
   const int line = fontMetrics().lineSpacing();
-  view_->setMinimumSize(line * 30, line * 12);
+  view_->setMinimumSize(line * 30, line * 16);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_, 1);
