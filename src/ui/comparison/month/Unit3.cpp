@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/comparison/plan_working.h"
 #include "ui/comparison/comparison_texts.h"
@@ -133,8 +134,14 @@ void TForm3::Open() {
   activateWindow();
 }
 
+// A plan chosen anew, here or in the main window, becomes the row in hand.
 void TForm3::Follow(const engine::EntriesRead& input) {
+  const std::optional<int> chosenBefore = model_->ChosenRow();
   model_->Follow(input);
+  const std::optional<int> chosen = model_->ChosenRow();
+  if (chosen && chosen != chosenBefore) {
+    Table->setCurrentIndex(model_->index(*chosen, std::max(0, Table->currentIndex().column())));
+  }
   if (year_) year_->FollowChosen(input.chosen);
 }
 

@@ -4,6 +4,8 @@
 // window's table, chart, sentences, copy and paper. It works the comparison
 // out once for each change of what the main window holds or of the VAT
 // choice, and tells every view.
+#include <optional>
+
 #include "engine/comparison/plan_comparison.h"
 #include "engine/fee/usage_reading.h"
 #include "ui/comparison/plan_rows_model.h"
@@ -26,6 +28,8 @@ class ComparisonModel : public PlanRowsModel {
   int ListRow(int row) const;
   // The chosen plan's row, else the first cheapest one's, else 0.
   int OpeningRow() const;
+  // The chosen plan's row; none while no plan of the list is chosen.
+  std::optional<int> ChosenRow() const;
 
   // The shape's cells, and each cell's widest text with VAT or without.
   QVariant data(const QModelIndex& index, int role) const override;
