@@ -5,6 +5,7 @@
 // the program carry on.
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -16,10 +17,16 @@ void SetErrorBoxCaption(const QString& caption);
 // Runs `handler`; a std::exception escaping it shows the general error box.
 void Guard(const std::function<void()>& handler);
 
-// A slot that runs `handler` through Guard.
+// A slot that runs `handler` through Guard with the signal's arguments.
+// It takes as many of them as `handler` does, so that connect can tell.
 template <typename Handler>
 auto Guarded(Handler handler) {
-  return [handler] { Guard(handler); };
+  return [handler](auto&&... arguments) -> decltype(std::declval<const Handler&>()(
+                                                        std::forward<decltype(arguments)>(
+                                                            arguments)...),
+                                                    void()) {
+    Guard([&] { handler(std::forward<decltype(arguments)>(arguments)...); });
+  };
 }
 
 // The general error box's text: the message, with a full stop appended when

@@ -1,50 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/month/Unit3.h"
 
-#include <QAccessible>
+#include <QDate>
+#include <QDir>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
+#include <QMessageBox>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "engine/comparison/plan_working.h"
+#include "engine/plans/plan_file_line.h"
+#include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/estimate_page.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
+#include "ui/comparison/window_parts.h"
 #include "ui/kit/guard.h"
+#include "ui/kit/message_box.h"
 #include "ui/kit/one_line_delegate.h"
-#include "ui/kit/table_height.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
 namespace {
 
-// Tab leaves the table; arrows move between plans and Enter chooses one. All
-// six rows show; the chart takes the room the window gains. In a narrow
-// window the plan names give way first: the figures and notes keep their
-// width (WideningColumns).
+// Arrows move between plans and Enter chooses one; the chart takes the room
+// the window gains. In a narrow window the plan names give way first: the
+// figures and notes keep their width (WideningColumns).
 QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
-  auto* table = new QTableView(parent);
-  table->setObjectName("Table");
-  table->setAccessibleName(FromUtf8(kTableName));
-  table->setModel(model);
+  QTableView* table = MakePlansTable(parent, model, "Table", kTableName);
   table->setItemDelegate(new OneLineDelegate(table));
-  table->setTabKeyNavigation(false);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setWordWrap(false);
-  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  MakeRowsOneLine(*table);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
+}
+
+engine::Date Today() {
+  const QDate today = QDate::currentDate();
+  return {today.year(), today.month(), today.day()};
 }
 
 // Read-only text whose value a screen reader reads whole; a label given a
@@ -55,9 +49,15 @@ QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
   pane->setReadOnly(true);
   pane->setTabChangesFocus(true);
   pane->setAccessibleName(FromUtf8(kWorkingPaneName));
-  // A few lines at a time, scrolled: the chart below needs the height more.
-  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 3 + 2 * pane->frameWidth() + 8);
-  pane->setMaximumHeight(pane->fontMetrics().lineSpacing() * 7);
+  // Three to seven lines at a time, scrolled: the chart below needs the
+  // height more. The least counts the frame and the text's own margin too.
+  constexpr int kLeastLines = 3;
+  constexpr int kMostLines = 7;
+  const int line = pane->fontMetrics().lineSpacing();
+  const int margins =
+      2 * pane->frameWidth() + 2 * static_cast<int>(pane->document()->documentMargin());
+  pane->setMinimumHeight(line * kLeastLines + margins);
+  pane->setMaximumHeight(line * kMostLines);
   return pane;
 }
 
@@ -69,27 +69,25 @@ QLabel* MakeSentence(QWidget* parent, const char* name) {
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* name) {
-  auto* button = new QPushButton(FromUtf8(caption), parent);
-  button->setObjectName(name);
-  return button;
-}
-
 }  // namespace
 
 TForm3::TForm3(ComparisonHost& host)
     : TForm(Spec()),
       host_(host),
-      model_(new ComparisonModel(this)),
+      plans_(new PlanDocument(this)),
+      model_(new ComparisonModel(this, *plans_)),
       Table(MakeTable(this, model_)),
       figureColumns_(*Table, 1),
       printing_(*this) {
   BuildControls();
+  PlanFileLine = MakeSentence(this, "PlanFileLine");
+  PlanFileLine->setAccessibleName(FromUtf8(kPlanFileLineName));
+  OpenPlansButton = MakeButton(this, kOpenPlanFileCaption, "OpenPlansButton");
+  ClosePlansButton = MakeButton(this, kClosePlanFileCaption, "ClosePlansButton");
+  Discounts = new DiscountSwitches(this, *plans_, *ClosePlansButton);
   Summary = MakeSentence(this, "Summary");
-  VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
-  VatBox->setObjectName("VatBox");
-  VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
-  VatNote->setObjectName("VatNote");
+  vatControls_ =
+      std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
   CopyStatus = new QLabel(this);
   CopyStatus->setObjectName("CopyStatus");
   CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
@@ -104,22 +102,20 @@ TForm3::TForm3(ComparisonHost& host)
   FitAllButton = MakeButton(this, kFitAllCaption, "FitAllButton");
   BuildLayout();
   ConnectHandlers();
+  ShowPlanFile();
 }
 
 // Top to bottom as it reads. The controls were made in this order, which is
-// the order Tab visits them: the table; the VAT choice, the copy, printing
-// and the year in one row under it; the working; the chart with its legend;
-// 전체 보기 beside the ranges.
+// the order Tab visits them: the table; the plan file's line, its discounts
+// and its buttons; the VAT choice, the copy, printing and the year in one
+// row; the working; the chart with its legend; 전체 보기 beside the ranges.
 void TForm3::BuildLayout() {
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(VatBox);
-  actions->addWidget(VatNote);
-  actions->addStretch();
-  actions->addWidget(CopyStatus);
-  actions->addWidget(CopyButton);
-  actions->addWidget(PrintButton);
-  actions->addWidget(SavePdfButton);
-  actions->addWidget(YearButton);
+  auto* planFile = new QHBoxLayout;
+  planFile->addWidget(PlanFileLine, 1);
+  planFile->addWidget(OpenPlansButton, 0, Qt::AlignTop);
+  planFile->addWidget(ClosePlansButton, 0, Qt::AlignTop);
+  QHBoxLayout* actions =
+      ActionsRow(*vatControls_, {CopyStatus, CopyButton, PrintButton, SavePdfButton, YearButton});
   auto* sentences = new QVBoxLayout;
   sentences->addWidget(Ranges);
   sentences->addWidget(Headroom);
@@ -129,6 +125,8 @@ void TForm3::BuildLayout() {
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
   layout->addWidget(Table);
+  layout->addLayout(planFile);
+  layout->addWidget(Discounts);
   layout->addLayout(actions);
   layout->addWidget(Summary);
   layout->addWidget(Working);
@@ -138,34 +136,20 @@ void TForm3::BuildLayout() {
 }
 
 void TForm3::ConnectHandlers() {
-  connect(model_, &QAbstractItemModel::modelReset, this, Guarded([this] {
-            FitHeightToRows(*Table);
-            ShowSentences();
-          }));
+  connect(model_, &QAbstractItemModel::modelReset, this, Guarded([this] { ShowSentences(); }));
+  connect(plans_, &PlanDocument::changed, this, Guarded([this] { ShowPlanFile(); }));
+  connect(OpenPlansButton, &QPushButton::clicked, this, Guarded([this] { OpenPlanFile(); }));
+  connect(ClosePlansButton, &QPushButton::clicked, this, Guarded([this] { ClosePlanFile(); }));
   connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowSentences(); }));
-  connect(Table, &QTableView::activated, this, [this](const QModelIndex& index) {
-    Guard([this, row = index.row()] { TableActivated(row); });
-  });
+  connect(Table, &QTableView::activated, this,
+          Guarded([this](const QModelIndex& index) { TableActivated(index.row()); }));
   connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            Guard([this, row = current.row()] { TableCurrentRowChanged(row); });
-          });
-  connect(VatBox, &QCheckBox::toggled, this,
-          [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
-  vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
+          Guarded([this](const QModelIndex& current) { TableCurrentRowChanged(current.row()); }));
   connect(YearButton, &QPushButton::clicked, this, Guarded([this] { OpenYear(); }));
-  connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyTable(); }));
-  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-          Guarded([this] { CopyTable(); }));
+  ConnectCopying(*this, *CopyButton, [this] { CopyTable(); });
   connect(FitAllButton, &QPushButton::clicked, this, Guarded([this] { Chart->FitAll(); }));
-  connect(PrintButton, &QPushButton::clicked, this,
-          Guarded([this] { printing_.Print(Estimate()); }));
-  connect(SavePdfButton, &QPushButton::clicked, this,
-          Guarded([this] { printing_.SavePdfAs(Estimate()); }));
-  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
-          Guarded([this] { printing_.Preview(Estimate()); }));
-  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
-          Guarded([this] { hide(); }));
+  ConnectPrinting(*this, printing_, *PrintButton, *SavePdfButton, [this] { return Estimate(); });
+  HideOnEscape(*this);
 }
 
 void TForm3::Open() {
@@ -175,10 +159,13 @@ void TForm3::Open() {
   activateWindow();
 }
 
-// A plan chosen anew, here or in the main window, becomes the row in hand.
+// A plan chosen in the main window since is 선택 in place of the file's; a
+// plan chosen anew, here or in the main window, becomes the row in hand.
 void TForm3::Follow(const engine::EntriesRead& input) {
+  const bool otherPlan = !(input.chosen == model_->Input().chosen);
   const std::optional<int> chosenBefore = model_->ChosenRow();
   model_->Follow(input);
+  if (otherPlan) plans_->ChooseFilePlan(std::nullopt);
   const std::optional<int> chosen = model_->ChosenRow();
   if (chosen && chosen != chosenBefore) {
     Table->setCurrentIndex(model_->index(*chosen, std::max(0, Table->currentIndex().column())));
@@ -189,7 +176,7 @@ void TForm3::Follow(const engine::EntriesRead& input) {
 bool TForm3::MayQuit() { return !year_ || year_->MayQuit(); }
 
 void TForm3::OpenYear() {
-  if (!year_) year_ = std::make_unique<TForm4>(vat_, model_->Input());
+  if (!year_) year_ = std::make_unique<TForm4>(vat_, *plans_, model_->Input());
   year_->Open();
 }
 
@@ -233,38 +220,54 @@ PrintablePage TForm3::Estimate() const {
   return EstimatePage({model_->Input(), model_->Comparison()});
 }
 
-// A double-click or Enter on a row chooses that plan in the main window.
+// A double-click or Enter on a row chooses that plan: one of the six in the
+// main window, one of the file's here and in the year only.
 void TForm3::TableActivated(int row) {
-  if (row >= 0 && row < model_->rowCount()) host_.ChoosePlan(model_->ListRow(row));
+  if (row < 0 || row >= model_->rowCount()) return;
+  const std::optional<std::size_t> filePlan = model_->FilePlan(row);
+  plans_->ChooseFilePlan(filePlan);
+  if (!filePlan) host_.ChoosePlan(model_->ListRow(row));
+}
+
+// Modal, as the module's other file dialogs.
+void TForm3::OpenPlanFile() {
+  const std::unique_ptr<QFileDialog> dialog(
+      MakeFileDialog(*this, kOpenPlanFileTitle, kPlanFileFilter, FileDialogFor::Opening, {}, {}));
+  const bool chosen = dialog->exec() == QDialog::Accepted;
+  activateWindow();  // back from the dialog, whatever the window manager does
+  if (chosen) OpenPlanFileAt(dialog->selectedFiles().value(0));
+}
+
+// A file refused leaves the plans exactly as they were.
+bool TForm3::OpenPlanFileAt(const QString& path) {
+  const std::optional<QString> problem = plans_->Open(path);
+  if (!problem) return true;
+  ShowModalBox(
+      QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
+      FromUtf8(engine::Filled(kPlanFileOpenFailed, {QDir::toNativeSeparators(path).toStdString(),
+                                                    problem->toStdString()})),
+      this);
+  return false;
+}
+
+void TForm3::ClosePlanFile() { plans_->Close(); }
+
+// The line under the table names the file open; 닫기 only with one.
+void TForm3::ShowPlanFile() {
+  const engine::PlanFile* file = plans_->File();
+  PlanFileLine->setText(file ? FromUtf8(engine::PlanFileLine(*file, Today())) : QString());
+  PlanFileLine->setAccessibleDescription(PlanFileLine->text());
+  PlanFileLine->setVisible(file != nullptr);
+  ClosePlansButton->setVisible(file != nullptr);
 }
 
 // The working follows the row in hand, by mouse or by arrow keys.
 void TForm3::TableCurrentRowChanged(int row) { ShowWorking(row); }
 
-void TForm3::VatBoxClick(bool checked) {
-  vat_.Set(checked ? engine::Vat::Included : engine::Vat::Excluded);
-}
-
-// The choice made here or in another of the module's windows.
-void TForm3::FollowVat(engine::Vat vat) {
-  const bool included = vat == engine::Vat::Included;
-  VatBox->setChecked(included);
-  VatNote->setVisible(!included);  // said once while the figures exclude it
-  model_->SetVat(vat);
-}
-
 // Ctrl+C or 표 복사: the table for a spreadsheet, and a word that it is done.
 void TForm3::CopyTable() {
   CopyComparison(model_->Comparison(), model_->Separators());
-  Announce(FromUtf8(kCopiedNote));
-}
-
-// Shows `text` in the status label and tells a screen reader, which reads
-// the label's text as its name.
-void TForm3::Announce(const QString& text) {
-  CopyStatus->setText(text);
-  QAccessibleEvent changed(CopyStatus, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
+  Announce(*CopyStatus, FromUtf8(kCopiedNote));
 }
 
 }  // namespace ui

@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/month/comparison_model.h"
 
-#include <QFont>
+#include <algorithm>
+#include <utility>
 
 #include "engine/words/texts.h"
 #include "ui/kit/utf8.h"
 #include "ui/kit/widening_columns.h"
 
 namespace ui {
-namespace {
 
-constexpr int kColumns = static_cast<int>(engine::kComparisonColumns.size());
-
-// Money columns stand right-aligned, as the fee detail's figures do.
-bool IsFigure(int column) { return column > 0 && column + 1 < kColumns; }
-
-}  // namespace
-
-ComparisonModel::ComparisonModel(QObject* parent) : QAbstractTableModel(parent) {}
+ComparisonModel::ComparisonModel(QObject* parent, const PlanDocument& plans)
+    : PlanRowsModel(parent, engine::kComparisonColumns), plans_(plans) {
+  connect(&plans_, &PlanDocument::changed, this, [this] { WorkOut(); });
+}
 
 void ComparisonModel::Follow(const engine::EntriesRead& input) {
   input_ = input;
@@ -29,23 +25,35 @@ void ComparisonModel::SetVat(engine::Vat vat) {
   WorkOut();
 }
 
-// The rows stay the six plans: after the first time only their cells change.
+// While the plans stay the same, only their cells change: a keystroke
+// keeps the rows, and the row in hand.
 void ComparisonModel::WorkOut() {
-  const bool first = comparison_.plans.empty();
-  if (first) beginResetModel();
-  comparison_ = engine::ComparePlans(input_, comparison_.vat);
+  const engine::PlanChoices& choices = plans_.Choices();
+  engine::PlanComparison comparison = engine::ComparePlans(input_, choices, comparison_.vat);
+  const bool otherRows =
+      !std::ranges::equal(comparison.plans, comparison_.plans, {}, &engine::ComparedPlan::name,
+                          &engine::ComparedPlan::name);
+  if (otherRows) beginResetModel();
+  comparison_ = std::move(comparison);
   if (comparison_.vat == engine::Vat::Excluded) {
-    withVat_ = engine::ComparePlans(input_, engine::Vat::Included);
+    withVat_ = engine::ComparePlans(input_, choices, engine::Vat::Included);
   }
-  if (first) {
+  if (otherRows) {
     endResetModel();
   } else {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+    AllCellsChanged();
   }
 }
 
 int ComparisonModel::ListRow(int row) const {
   return comparison_.plans.at(static_cast<std::size_t>(row)).listRow;
+}
+
+std::optional<std::size_t> ComparisonModel::FilePlan(int row) const {
+  if (ListRow(row) >= 0) return std::nullopt;
+  const auto builtIn = std::ranges::count_if(
+      comparison_.plans, [](const engine::ComparedPlan& plan) { return plan.listRow >= 0; });
+  return static_cast<std::size_t>(row - builtIn);
 }
 
 int ComparisonModel::OpeningRow() const {
@@ -67,45 +75,23 @@ std::optional<int> ComparisonModel::ChosenRow() const {
   return std::nullopt;
 }
 
-int ComparisonModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(comparison_.plans.size());
+int ComparisonModel::PlanCount() const { return static_cast<int>(comparison_.plans.size()); }
+
+std::span<const std::string> ComparisonModel::Cells(int row) const {
+  return comparison_.plans[static_cast<std::size_t>(row)].cells;
 }
 
-int ComparisonModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColumns;
+bool ComparisonModel::Lowest(int row) const {
+  return comparison_.plans[static_cast<std::size_t>(row)].cheapest;
 }
 
 QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  const engine::ComparedPlan& plan = comparison_.plans[static_cast<std::size_t>(index.row())];
-  switch (role) {
-    case Qt::DisplayRole: return FromUtf8(plan.cells[static_cast<std::size_t>(index.column())]);
-    case kWidestTextRole: {
-      // A figure with VAT is never shorter than the same without.
-      const engine::PlanComparison& widest =
-          comparison_.vat == engine::Vat::Included ? comparison_ : withVat_;
-      return FromUtf8(widest.plans[static_cast<std::size_t>(index.row())]
-                          .cells[static_cast<std::size_t>(index.column())]);
-    }
-    case Qt::TextAlignmentRole:
-      return QVariant::fromValue((IsFigure(index.column()) ? Qt::AlignRight : Qt::AlignLeft) |
-                                 Qt::AlignVCenter);
-    case Qt::FontRole: {
-      if (!plan.cheapest) return {};
-      QFont bold;  // only the weight is set: the view's font gives the rest
-      bold.setBold(true);
-      return bold;
-    }
-    default: return {};
-  }
-}
-
-QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-      section >= kColumns) {
-    return {};
-  }
-  return FromUtf8(engine::kComparisonColumns[static_cast<std::size_t>(section)]);
+  if (!index.isValid() || role != kWidestTextRole) return PlanRowsModel::data(index, role);
+  // A figure with VAT is never shorter than the same without.
+  const engine::PlanComparison& widest =
+      comparison_.vat == engine::Vat::Included ? comparison_ : withVat_;
+  return FromUtf8(widest.plans[static_cast<std::size_t>(index.row())]
+                      .cells[static_cast<std::size_t>(index.column())]);
 }
 
 }  // namespace ui

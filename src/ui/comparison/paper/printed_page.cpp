@@ -5,6 +5,7 @@
 #include <QGraphicsLayout>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
@@ -129,6 +130,29 @@ QString PageTitle(std::string_view title) {
          QStringLiteral("</p>") + PageParagraph(PageHtml(engine::Filled(kEstimateDate, {date})));
 }
 
+QString PagePlansTable(std::span<const std::string_view> headings,
+                       const std::vector<PagePlanRow>& rows) {
+  QStringList headers;
+  for (std::string_view heading : headings) headers << FromUtf8(heading);
+  QString table = PageTableHead(headers);
+  for (const PagePlanRow& row : rows) {
+    const char* weight = row.lowest ? "font-weight:bold" : "";
+    table += QStringLiteral("<tr>") + PageCell(PageHtml(row.cells.front()), weight);
+    for (std::size_t column = 1; column + 1 < row.cells.size(); ++column) {
+      table += PageCell(PageHtml(row.cells[column]),
+                        row.lowest ? "text-align:right; font-weight:bold" : "text-align:right");
+    }
+    table += PageCell(PageHtml(row.cells.back()), weight) + QStringLiteral("</tr>");
+  }
+  return table + QStringLiteral("</table>");
+}
+
+PrintablePage DatedPage(std::string_view title, std::string_view pdfNamePattern,
+                        std::function<bool(QPagedPaintDevice&)> draw) {
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  return {FromUtf8(title), FromUtf8(engine::Filled(pdfNamePattern, {today})), std::move(draw)};
+}
+
 PaperChart::PaperChart() : chart_(new QChart) {
   scene_.addItem(chart_);
   chart_->setBackgroundRoundness(0);
@@ -161,23 +185,37 @@ bool DrawPage(QPagedPaintDevice& device, const PageContent& content) {
   if (!painter.begin(&device)) return false;
   const double toDevice = device.logicalDpiX() / kPointsPerInch;
   painter.scale(toDevice, toDevice);
-  const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+  QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
 
-  QTextDocument text;
-  Lay(text, content.text, page.width());
-  QTextDocument vat;
-  Lay(vat,
-      PageParagraph(QStringLiteral("<b>") +
-                    PageHtml(content.vat == engine::Vat::Included ? engine::kVatIncludedChoice
-                                                                  : engine::kVatExcludedNote) +
-                    QStringLiteral("</b>")),
-      page.width());
-  QTextDocument footer;
-  Lay(footer,
-      QStringLiteral("<p align=\"center\" style=\"color:#666666\">") +
-          PageHtml(engine::Filled(kEstimateFooter, {kProgramName, PDAFEE_VERSION})) +
-          QStringLiteral("</p>"),
-      page.width());
+  QTextDocument text, vat, footer;
+  const auto layOut = [&] {
+    Lay(text, content.text, page.width());
+    Lay(vat,
+        PageParagraph(QStringLiteral("<b>") +
+                      PageHtml(content.vat == engine::Vat::Included ? engine::kVatIncludedChoice
+                                                                    : engine::kVatExcludedNote) +
+                      QStringLiteral("</b>")),
+        page.width());
+    Lay(footer,
+        QStringLiteral("<p align=\"center\" style=\"color:#666666\">") +
+            PageHtml(engine::Filled(kEstimateFooter, {kProgramName, PDAFEE_VERSION})) +
+            QStringLiteral("</p>"),
+        page.width());
+    double height = text.size().height() + vat.size().height() + footer.size().height() + 3 * kGap;
+    if (content.chart) {
+      height += kSmallestChart + DrawLegend(nullptr, {}, page.width(), content.legend) + kGap;
+    }
+    return height;
+  };
+  // A plan file of many plans makes the page longer than the sheet: it is
+  // drawn smaller, so that it stays one sheet, whole.
+  const double needed = layOut();
+  if (needed > page.height()) {
+    const double shrink = page.height() / needed;
+    painter.scale(shrink, shrink);
+    page.setSize(page.size() / shrink);
+    layOut();
+  }
 
   DrawText(painter, text, page.topLeft());
   double y = text.size().height() + kGap;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/comparison/comparison_texts.h"
+#include "ui/kit/korean_font.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -28,6 +29,7 @@ QLabel* MakeBuddyLabel(std::string_view caption, QWidget* buddy, QWidget* parent
 PrinterChoice::PrinterChoice(const std::vector<std::string>& queues, const QString& preferred,
                              QWidget* parent)
     : QDialog(parent), queues_(new QListWidget(this)), copies_(new QSpinBox(this)) {
+  UseProgramFont(*this);
   setWindowTitle(FromUtf8(kPrinterChoiceTitle));
   queues_->setObjectName("Queues");
   for (const std::string& queue : queues) queues_->addItem(QString::fromStdString(queue));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/year/Unit4.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -10,25 +9,23 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include "engine/comparison/plan_chart.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
-#include "engine/year/year_csv.h"
 #include "engine/year/year_start.h"
-#include "ui/comparison/bounded_file.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/year_page.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
-#include "ui/comparison/whole_file.h"
+#include "ui/comparison/window_parts.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/korean_font.h"
 #include "ui/kit/message_box.h"
@@ -37,9 +34,6 @@
 
 namespace ui {
 namespace {
-
-// A year is a few hundred bytes; far more is no year, and is not read.
-constexpr std::size_t kLargestYearFile = 1024 * 1024;
 
 constexpr engine::DataUnit kUnits[] = {engine::DataUnit::Packets, engine::DataUnit::Kilobytes,
                                        engine::DataUnit::Megabytes};
@@ -76,32 +70,13 @@ MonthsView* MakeMonthsTable(QWidget* parent, YearModel* model) {
   return table;
 }
 
-// Read only, a row at a time, as the comparison's table; Tab leaves it.
-QTableView* MakePlansTable(QWidget* parent, YearPlansModel* model) {
-  auto* table = new QTableView(parent);
-  table->setObjectName("Plans");
-  table->setAccessibleName(FromUtf8(kYearTableName));
-  table->setModel(model);
-  table->setTabKeyNavigation(false);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setWordWrap(false);
+// Each figure as wide as it needs, the plan's name the rest.
+QTableView* MakeYearPlansTable(QWidget* parent, YearPlansModel* model) {
+  QTableView* table = MakePlansTable(parent, model, "Plans", kYearTableName);
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
   header->setSectionResizeMode(0, QHeaderView::Stretch);
-  MakeRowsOneLine(*table);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  FitHeightToRows(*table);
   return table;
-}
-
-QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* name) {
-  auto* button = new QPushButton(FromUtf8(caption), parent);
-  button->setObjectName(name);
-  return button;
 }
 
 QString Filled(std::string_view pattern, const QString& first, const QString& second) {
@@ -110,11 +85,13 @@ QString Filled(std::string_view pattern, const QString& first, const QString& se
 
 }  // namespace
 
-TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
+TForm4::TForm4(VatChoice& vat, PlanDocument& plans, const engine::EntriesRead& entries)
     : TForm(Spec()),
       vat_(vat),
+      plans_(plans),
       model_(new YearModel(this, entries.separators)),
       plansModel_(new YearPlansModel(this, *model_)),
+      document_(*model_),
       printing_(*this) {
   BuildControls();
   UnitLabel = new QLabel(FromUtf8(kUnitCaption), this);
@@ -126,14 +103,12 @@ TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
   Status = new QLabel(this);
   Status->setObjectName("Status");
   Status->setWordWrap(true);
-  VatBox = new QCheckBox(FromUtf8(kVatBoxCaption), this);
-  VatBox->setObjectName("VatBox");
-  VatNote = new QLabel(FromUtf8(engine::kVatExcludedNote), this);
-  VatNote->setObjectName("VatNote");
+  vatControls_ =
+      std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
   CopyButton = MakeButton(this, kCopyButtonCaption, "CopyButton");
   PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
   SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
-  Plans = MakePlansTable(this, plansModel_);
+  Plans = MakeYearPlansTable(this, plansModel_);
   Sentence = new QLabel(this);
   Sentence->setObjectName("Sentence");
   Sentence->setTextFormat(Qt::PlainText);
@@ -142,7 +117,7 @@ TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
   Chart = new YearChart(this, *model_);
   BuildLayout();
   ConnectHandlers();
-  FollowVat(vat_.Value());
+  vatControls_->Show(vat_.Value());
   StartFrom(entries);
 }
 
@@ -156,13 +131,7 @@ void TForm4::BuildLayout() {
   fileRow->addStretch();
   fileRow->addWidget(OpenButton);
   fileRow->addWidget(SaveButton);
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(VatBox);
-  actions->addWidget(VatNote);
-  actions->addStretch();
-  actions->addWidget(CopyButton);
-  actions->addWidget(PrintButton);
-  actions->addWidget(SavePdfButton);
+  QHBoxLayout* actions = ActionsRow(*vatControls_, {CopyButton, PrintButton, SavePdfButton});
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
   layout->addLayout(fileRow);
@@ -176,28 +145,24 @@ void TForm4::BuildLayout() {
 }
 
 void TForm4::ConnectHandlers() {
-  connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowAnswer(); }));
+  connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] {
+            ShowAnswer();
+            ShowTitle();
+          }));
   connect(UnitBox, &QComboBox::activated, this,
-          [this](int index) { Guard([this, index] { UnitBoxChange(index); }); });
-  connect(VatBox, &QCheckBox::toggled, this,
-          [this](bool checked) { Guard([this, checked] { VatBoxClick(checked); }); });
-  vat_.Follow(*this, [this](engine::Vat vat) { Guard([this, vat] { FollowVat(vat); }); });
+          Guarded([this](int index) { UnitBoxChange(index); }));
   // In the months only: an open cell takes a paste as any text field does.
   auto* paste = new QShortcut(QKeySequence::Paste, Months);
   paste->setContext(Qt::WidgetShortcut);
   connect(paste, &QShortcut::activated, this, Guarded([this] { PasteBlock(); }));
-  connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyYear(); }));
-  connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-          Guarded([this] { CopyYear(); }));
-  connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { printing_.Print(Page()); }));
-  connect(SavePdfButton, &QPushButton::clicked, this,
-          Guarded([this] { printing_.SavePdfAs(Page()); }));
-  connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
-          Guarded([this] { printing_.Preview(Page()); }));
+  ConnectCopying(*this, *CopyButton, [this] { CopyYear(); });
+  ConnectPrinting(*this, printing_, *PrintButton, *SavePdfButton, [this] { return Page(); });
   connect(OpenButton, &QPushButton::clicked, this, Guarded([this] { OpenCsv(); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsvAs(); }));
-  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
-          Guarded([this] { hide(); }));
+  connect(&plans_, &PlanDocument::changed, this,
+          Guarded([this] { model_->SetPlans(plans_.Choices()); }));
+  model_->SetPlans(plans_.Choices());
+  HideOnEscape(*this);
 }
 
 void TForm4::Open() {
@@ -212,20 +177,21 @@ void TForm4::Open() {
 
 void TForm4::StartFrom(const engine::EntriesRead& entries) {
   model_->SetChosen(entries.chosen);
-  model_->Load(engine::SameEveryMonth(entries.usage, entries.separators));
-  file_.clear();
+  document_.StartFrom(engine::SameEveryMonth(entries.usage, entries.separators));
   ShowTitle();
 }
 
 void TForm4::FollowChosen(const engine::TRatePlan& chosen) { model_->SetChosen(chosen); }
 
-// Shown over the year, so that the user sees what would be lost.
-bool TForm4::MayQuit() {
-  if (!model_->Edited()) return true;
+bool TForm4::MayQuit() { return ChangesSavedOrDropped(); }
+
+// Asked over the year, so that the user sees what would be lost.
+bool TForm4::ChangesSavedOrDropped() {
+  if (!document_.Modified()) return true;
   Open();
   QMessageBox box(QMessageBox::Question, FromUtf8(engine::kYearWindowTitle),
                   FromUtf8(kSaveYearQuestion), QMessageBox::NoButton, this);
-  box.setFont(KoreanFont());  // a window of its own: it does not take its owner's
+  UseProgramFont(box);
   QPushButton* save = box.addButton(FromUtf8(kSaveAnswer), QMessageBox::AcceptRole);
   QPushButton* dontSave = box.addButton(FromUtf8(kDontSaveAnswer), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(FromUtf8(kCancelAnswer), QMessageBox::RejectRole);
@@ -242,77 +208,36 @@ void TForm4::UnitBoxChange(int index) {
   }
 }
 
-void TForm4::VatBoxClick(bool checked) {
-  vat_.Set(checked ? engine::Vat::Included : engine::Vat::Excluded);
-}
-
-void TForm4::FollowVat(engine::Vat vat) {
-  const bool included = vat == engine::Vat::Included;
-  VatBox->setChecked(included);
-  VatNote->setVisible(!included);  // said once while the figures exclude it
-  model_->SetVat(vat);
-}
-
 // Ctrl+V in the months: a block that does not fit changes nothing and says why.
 void TForm4::PasteBlock() {
   const std::string problem =
       model_->Paste(QApplication::clipboard()->text().toStdString(), Months->currentIndex());
-  if (!problem.empty()) Announce(FromUtf8(problem));
+  if (!problem.empty()) Announce(*Status, FromUtf8(problem));
 }
 
 void TForm4::CopyYear() {
   ui::CopyYear(model_->Comparison(), model_->Separators());
-  Announce(FromUtf8(kCopiedNote));
+  Announce(*Status, FromUtf8(kCopiedNote));
 }
 
+// Months not saved are saved or let go first, as on quitting.
 void TForm4::OpenCsv() {
-  const QString path = AskForPath(false);
+  if (!ChangesSavedOrDropped()) return;
+  const QString path = AskForPath(FileDialogFor::Opening);
   if (!path.isEmpty()) OpenCsvFile(path);
 }
 
 void TForm4::SaveCsvAs() {
-  const QString path = AskForPath(true);
+  const QString path = AskForPath(FileDialogFor::Saving);
   if (!path.isEmpty()) SaveCsvFile(path);
 }
 
-// A file refused leaves the months exactly as they were.
 bool TForm4::OpenCsvFile(const QString& path) {
-  const BoundedFile file = ReadBoundedFile(path, kLargestYearFile);
-  if (file.problem) {
-    Complain(kCsvOpenFailed, path, *file.problem);
-    return false;
-  }
-  const engine::CsvReading reading = engine::ReadYearCsv(file.bytes, model_->Separators());
-  if (!reading.year) {
-    Complain(kCsvOpenFailed, path, FromUtf8(reading.problem));
-    return false;
-  }
-  model_->Load(*reading.year);
-  file_ = path;
-  ShowTitle();
-  return true;
+  return ShowFileDone(document_.Open(path), kCsvOpenFailed, path);
 }
 
 bool TForm4::SaveCsvFile(const QString& path) {
-  const engine::YearInput& input = model_->Input();
-  const engine::CsvWriting writing =
-      engine::WriteYearCsv(input.cells, input.unit, model_->Separators());
-  if (!writing.problem.empty()) {
-    Complain(kCsvSaveFailed, path, FromUtf8(writing.problem));
-    return false;
-  }
-  const auto write = [&writing](QIODevice& file) {
-    return file.write(writing.text.data(), qint64(writing.text.size())) ==
-           qint64(writing.text.size());
-  };
-  if (const auto failure = WriteWholeFile(path, write)) {
-    Complain(kCsvSaveFailed, path, *failure);
-    return false;
-  }
-  file_ = path;
-  model_->MarkSaved();
-  ShowTitle();
-  return true;
+  return ShowFileDone(document_.SaveAs(path), kCsvSaveFailed, path);
 }
 
 bool TForm4::SaveYearPdf(const QString& path) { return printing_.SavePdf(Page(), path); }
@@ -320,30 +245,34 @@ bool TForm4::SaveYearPdf(const QString& path) { return printing_.SavePdf(Page(),
 PrintablePage TForm4::Page() const { return YearPage({model_->Input(), model_->Comparison()}); }
 
 bool TForm4::Save() {
-  const QString path = file_.isEmpty() ? AskForPath(true) : file_;
+  const QString path =
+      document_.Path().isEmpty() ? AskForPath(FileDialogFor::Saving) : document_.Path();
   return !path.isEmpty() && SaveCsvFile(path);
 }
 
-// Qt's file dialog, modal: the quit question waits for its answer.
-QString TForm4::AskForPath(bool saving) {
-  const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  const QString start = !file_.isEmpty() ? file_
-                        : saving         ? documents.filePath(FromUtf8(kYearFileName))
-                                         : documents.path();
-  QFileDialog dialog(this, FromUtf8(saving ? kSaveCsvTitle : kOpenCsvTitle), start,
-                     FromUtf8(kCsvFilter));
-  dialog.setFont(KoreanFont());
-  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(FromUtf8(kCsvSuffix));  // for a name typed without it
-  const bool chosen = dialog.exec() == QDialog::Accepted;
+// Modal: the quit question waits for its answer. Saving offers the file's
+// own name, or the year's usual one.
+QString TForm4::AskForPath(FileDialogFor use) {
+  const bool saving = use == FileDialogFor::Saving;
+  const QString name = !saving                      ? QString()
+                       : document_.Path().isEmpty() ? FromUtf8(kYearFileName)
+                                                    : QFileInfo(document_.Path()).fileName();
+  const std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
+      *this, saving ? kSaveCsvTitle : kOpenCsvTitle, kCsvFilter, use, name, FromUtf8(kCsvSuffix)));
+  const bool chosen = dialog->exec() == QDialog::Accepted;
   activateWindow();  // back from the dialog, whatever the window manager does
-  return chosen ? dialog.selectedFiles().value(0) : QString();
+  return chosen ? dialog->selectedFiles().value(0) : QString();
 }
 
-void TForm4::Complain(std::string_view pattern, const QString& path, const QString& why) {
-  ShowModalBox(QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
-               Filled(pattern, QDir::toNativeSeparators(path), why));
+bool TForm4::ShowFileDone(const std::optional<QString>& failure, std::string_view failedPattern,
+                          const QString& path) {
+  if (failure) {
+    ShowModalBox(QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
+                 Filled(failedPattern, QDir::toNativeSeparators(path), *failure));
+    return false;
+  }
+  ShowTitle();
+  return true;
 }
 
 // The sentence, and the unit the months are in; a note about an earlier
@@ -357,18 +286,17 @@ void TForm4::ShowAnswer() {
   Status->clear();
 }
 
+// Qt's convention for a document: the file's name first, and "[*]" where
+// Qt shows "*" while the months are not saved.
 void TForm4::ShowTitle() {
+  const QString& path = document_.Path();
   const QString title = FromUtf8(engine::kYearWindowTitle);
-  setWindowTitle(file_.isEmpty() ? title
-                                 : Filled(kTitleWithFile, title, QFileInfo(file_).fileName()));
-}
-
-// Shows `text` in the status label and tells a screen reader, which reads
-// the label's text as its name.
-void TForm4::Announce(const QString& text) {
-  Status->setText(text);
-  QAccessibleEvent changed(Status, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
+  const QString marked = QStringLiteral("[*]");
+  setWindowFilePath(path);
+  setWindowTitle(path.isEmpty()
+                     ? title + marked
+                     : Filled(kTitleWithFile, QFileInfo(path).fileName() + marked, title));
+  setWindowModified(document_.Modified());
 }
 
 }  // namespace ui

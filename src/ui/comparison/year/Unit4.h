@@ -6,17 +6,23 @@
 // would have suggested, and a chart of each plan's total month by month, on
 // screen and on paper. The months live in the user's own CSV file; the VAT
 // choice is the comparison's.
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/fee/usage_reading.h"
+#include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/page_printing.h"
+#include "ui/comparison/plans/plan_document.h"
 #include "ui/comparison/vat_choice.h"
+#include "ui/comparison/window_parts.h"
 #include "ui/comparison/year/months_view.h"
 #include "ui/comparison/year/year_chart.h"
+#include "ui/comparison/year/year_document.h"
 #include "ui/comparison/year/year_model.h"
 #include "ui/comparison/year/year_plans_model.h"
 #include "ui/kit/form.h"
@@ -25,8 +31,9 @@ namespace ui {
 
 class TForm4 : public TForm {
  public:
-  // The months start as `entries` in every month; the VAT choice is `vat`.
-  TForm4(VatChoice& vat, const engine::EntriesRead& entries);
+  // The months start as `entries` in every month; the VAT choice is `vat`;
+  // the plans are the six and those of `plans`, as the comparison's.
+  TForm4(VatChoice& vat, PlanDocument& plans, const engine::EntriesRead& entries);
 
   static const FormSpec& Spec();
 
@@ -45,7 +52,6 @@ class TForm4 : public TForm {
 
   // Handlers.
   void UnitBoxChange(int index);
-  void VatBoxClick(bool checked);
   void PasteBlock();
   void CopyYear();
   void OpenCsv();
@@ -60,30 +66,34 @@ class TForm4 : public TForm {
  private:
   void BuildLayout();
   void ConnectHandlers();
-  void FollowVat(engine::Vat vat);
   void ShowAnswer();
   void ShowTitle();
-  void Announce(const QString& text);
+  // True once months not saved are saved, or the user lets them go; false
+  // when the user would keep them (취소).
+  bool ChangesSavedOrDropped();
   // The path the file dialog gives, or "" when it is cancelled.
-  QString AskForPath(bool saving);
+  QString AskForPath(FileDialogFor use);
   // To the file the months came from or went to, else through the dialog.
   bool Save();
-  void Complain(std::string_view pattern, const QString& path, const QString& why);
+  // After `path` was opened or saved: its name in the title, or a box of
+  // `failedPattern` saying why not. True when done.
+  bool ShowFileDone(const std::optional<QString>& failure, std::string_view failedPattern,
+                    const QString& path);
   // The page of what the window shows.
   PrintablePage Page() const;
 
   VatChoice& vat_;
+  PlanDocument& plans_;
   YearModel* model_;
   YearPlansModel* plansModel_;
-  QString file_;  // the CSV the months were last opened from or saved to
+  YearDocument document_;
   QLabel* UnitLabel;
   QComboBox* UnitBox;
   QPushButton* OpenButton;
   QPushButton* SaveButton;
   MonthsView* Months;
   QLabel* Status;  // why a paste did not fit, or that the copy is made
-  QCheckBox* VatBox;
-  QLabel* VatNote;
+  std::unique_ptr<VatControls> vatControls_;
   QPushButton* CopyButton;
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;

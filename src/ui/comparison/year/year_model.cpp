@@ -73,6 +73,11 @@ void YearModel::SetChosen(const engine::TRatePlan& chosen) {
   WorkOut();
 }
 
+void YearModel::SetPlans(const engine::PlanChoices& plans) {
+  input_.plans = plans;
+  WorkOut();
+}
+
 // The rows stay the twelve months: only their cells change, and the data
 // column's heading with the unit.
 void YearModel::WorkOut() {

@@ -32,6 +32,8 @@ class YearModel : public QAbstractTableModel {
   void SetUnit(engine::DataUnit unit);
   void SetVat(engine::Vat vat);
   void SetChosen(const engine::TRatePlan& chosen);
+  // The plans of the file open and its choices, as the comparison's.
+  void SetPlans(const engine::PlanChoices& plans);
 
   // Whether a month or the unit changed since Load or MarkSaved.
   bool Edited() const { return edited_; }

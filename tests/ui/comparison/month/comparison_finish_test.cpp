@@ -16,8 +16,7 @@
 #include <stdexcept>
 
 #include "comparison/chart/chart_probe.h"
-#include "comparison/linked_comparison.h"
-#include "ui_test_main.h"
+#include "comparison/comparison_test.h"
 
 using ui::Form1;
 
@@ -77,8 +76,9 @@ QString FocusName() {
 
 // Every control the window has, in the order it reads.
 QStringList ReadingOrder() {
-  QStringList order{"Table",         "VatBox",     "CopyButton", "PrintButton",
-                    "SavePdfButton", "YearButton", "Working",    "chart"};
+  // 요금제 파일 닫기 shows with a file only.
+  QStringList order{"Table",         "OpenPlansButton", "VatBox",  "CopyButton", "PrintButton",
+                    "SavePdfButton", "YearButton",      "Working", "chart"};
   for (QCheckBox* entry : LegendEntries()) order << QStringLiteral("legend ") + entry->text();
   order << "FitAllButton";
   return order;
@@ -92,20 +92,14 @@ class FailingHost : public ui::ComparisonHost {
 
 }  // namespace
 
-class ComparisonFinishTest : public MainWindowTest {
+class ComparisonFinishTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
-  }
-
   // Data 라이트, 40 minutes and 3 MB (the cheapest changes at 3.73 MB),
   // the comparison opened, active and as it opens, VAT off.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     ChoosePlanByKeys(1);
     Retype(Field("Edit2"), "40");
     QTest::mouseClick(Radio("RadioButton3"), Qt::LeftButton);

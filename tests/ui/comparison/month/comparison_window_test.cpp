@@ -14,9 +14,8 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "comparison/linked_comparison.h"
+#include "comparison/comparison_test.h"
 #include "ui/comparison/month/Unit3.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -68,20 +67,14 @@ QSize ScreenPixels(const QScreen& screen) {
 
 }  // namespace
 
-class ComparisonWindowTest : public MainWindowTest {
+class ComparisonWindowTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
-  }
-
   // Each function starts from the worked example typed afresh, the main
   // window active and the comparison, once made, hidden.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     TypeTheWorkedExample();
   }
 

@@ -22,11 +22,11 @@
 #include <thread>
 #include <utility>
 
-#include "comparison/linked_comparison.h"
+#include "comparison/comparison_test.h"
 #include "comparison/paper/fake_cups.h"
 #include "ui/comparison/paper/page_printing.h"
 #include "ui/comparison/paper/printer_choice.h"
-#include "ui_test_main.h"
+#include "ui/kit/korean_font.h"
 
 using ui::Form1;
 
@@ -96,6 +96,8 @@ class PrinterChoiceAcceptor : public QObject {
     timer_.stop();
     QCOMPARE(choice->windowTitle(), Utf8("인쇄"));
     QCOMPARE(choice->Queue(), QString::fromStdString(FakeCups::kPrinter));
+    // A window of its own, in the program's font all the same.
+    QCOMPARE(choice->font().families(), ui::KoreanFont().families());
     auto* copies = choice->findChild<QSpinBox*>(QStringLiteral("Copies"));
     QTest::keyClick(copies, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(copies, QString::number(copies_));
@@ -183,23 +185,15 @@ void PressThePreviewsPrint() {
 
 }  // namespace
 
-class PrintSystemTest : public MainWindowTest {
+class PrintSystemTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
-  }
-
   // Each test starts from the worked example with the comparison showing.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     TypeTheWorkedExample();
-    QTest::mouseClick(Button("Button2"), Qt::LeftButton);
-    QVERIFY(Comparison() != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    QVERIFY(OpenComparisonByItsButton());
   }
 
   void neverAnsweringPrintSystemHoldsNoWindow_data() {

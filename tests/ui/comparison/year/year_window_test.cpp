@@ -14,8 +14,8 @@
 #include <QToolTip>
 
 #include "alt_letters.h"
+#include "comparison/comparison_test.h"
 #include "comparison/year/year_driver.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -60,7 +60,7 @@ QString Describe(const QRect& rect) {
 
 }  // namespace
 
-class YearWindowTest : public MainWindowTest {
+class YearWindowTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
@@ -68,8 +68,7 @@ class YearWindowTest : public MainWindowTest {
   // (Data 라이트, 30 minutes, 20,000 packets), and what it first shows is kept
   // for firstOpeningAgreesWithTheComparison.
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     ResetMainWindow();
     TypeTheWorkedExample();
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
@@ -89,8 +88,7 @@ class YearWindowTest : public MainWindowTest {
   // Each function starts from the main window as start-up leaves it, and the
   // year as it first opens for that: every month 0 minutes and 0 packets.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     OpenYearAfresh();
   }
 
@@ -158,7 +156,7 @@ class YearWindowTest : public MainWindowTest {
     QCOMPARE(yearButton->text(), Utf8("1년 비교(&Y)…"));
     QTest::keyClick(yearButton, Qt::Key_Space);
     QVERIFY(QTest::qWaitForWindowActive(Year()));
-    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+    QCOMPARE(ShownTitle(), Utf8("1년 요금 비교"));
   }
 
   // Each Alt+letter presses one control in its window: the year's and the
@@ -513,7 +511,8 @@ class YearWindowTest : public MainWindowTest {
   void firstOpenedWithVatOnShowsVat() {
     ui::VatChoice vat;
     vat.Set(engine::Vat::Included);
-    const ui::TForm4 year(vat, Comparison()->Model().Input());
+    ui::PlanDocument noFile(nullptr);
+    const ui::TForm4 year(vat, noFile, Comparison()->Model().Input());
     auto* plans = year.findChild<QTableView*>(QStringLiteral("Plans"));
     QCOMPARE(Rows(plans).at(0).at(1), Utf8("99,000.00원"));
     QVERIFY(year.findChild<QCheckBox*>(QStringLiteral("VatBox"))->isChecked());
@@ -598,6 +597,14 @@ class YearWindowTest : public MainWindowTest {
             ->categoriesLabels();
     QCOMPARE(monthLabels.size(), 12);
     QCOMPARE(monthLabels.first(), Utf8("1월"));
+    QStringList titles;
+    for (QAbstractAxis* axis : YearChartOf()->axes()) titles << axis->titleText();
+    QCOMPARE(titles, Utf8List({"월", "총 사용료 (원)"}));
+    const QStringList totalLabels =
+        qobject_cast<QCategoryAxis*>(YearChartOf()->axes(Qt::Vertical).value(0))
+            ->categoriesLabels();
+    QCOMPARE(totalLabels.first(), Utf8("0원"));
+    QVERIFY2(totalLabels.last().endsWith(Utf8("0,000원")), qPrintable(totalLabels.last()));
   }
 
   // A scheme changed while the window shows: the chart takes its colours.
