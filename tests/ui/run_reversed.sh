@@ -7,9 +7,7 @@ set -euf
 [ $# -ge 1 ] || { echo "usage: $0 PROGRAM [ARGS]" >&2; exit 2; }
 
 # Only "name()" lines: the program may print other things as it starts.
-# A program that only lists its functions leaves fontconfig's caches
-# unfreed, which LeakSanitizer reports; the run itself is still checked.
-listed=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@" -functions) ||
+listed=$("$@" -functions) ||
   { echo "$0: $1 -functions failed" >&2; exit 1; }
 reversed=
 for line in $listed; do
