@@ -61,7 +61,8 @@ class Working {
     return *FeeDetailText(label, fee, separators_);
   }
   std::string Packets(double packets) const {
-    return Filled(kAmountWithUnit, {Number(kWorkingNumberPattern, packets), UnitWord(DataUnit::Packets)});
+    return Filled(kAmountWithUnit,
+                  {Number(kWorkingNumberPattern, packets), UnitWord(DataUnit::Packets)});
   }
   std::string Seconds(double seconds) const {
     return Filled(kSecondsPiece, {Number(kWorkingNumberPattern, seconds)});
@@ -106,9 +107,9 @@ class Working {
   std::string Quota(const DataTerms& data) const {
     const std::string packets = Packets(data.IncludedPackets());
     const auto inUnit = [&](std::string_view unit) {
-      return Filled(kQuotaPiece,
-                    {Filled(kAmountWithUnit, {Number(kWorkingNumberPattern, data.included), unit}),
-                     packets});
+      return Filled(
+          kQuotaPiece,
+          {Filled(kAmountWithUnit, {Number(kWorkingNumberPattern, data.included), unit}), packets});
     };
     switch (data.quotaUnit) {
       case QuotaUnit::Packets: return packets;

@@ -26,8 +26,8 @@ struct DataTerms {
   double included = 0;  // in `quotaUnit`
   QuotaUnit quotaUnit = QuotaUnit::Packets;
   AfterQuota afterQuota = AfterQuota::Charge;
-  double slowKbps = 0;      // with AfterQuota::Slow: shown, never charged
-  double price = 0;         // won per packet, or per MB with `pricePerMegabyte`
+  double slowKbps = 0;  // with AfterQuota::Slow: shown, never charged
+  double price = 0;     // won per packet, or per MB with `pricePerMegabyte`
   bool pricePerMegabyte = false;
   std::optional<double> cap = std::nullopt;  // won a month
 
@@ -53,12 +53,12 @@ struct FilePlanTerms {
 };
 
 struct Plan {
-  std::string name;      // "Data 슬림형", "LTE 7GB+"
+  std::string name;  // "Data 슬림형", "LTE 7GB+"
   std::string listText;  // "[데이터 중심] Data 슬림형", "[알뜰폰] LTE 7GB+", or the name alone
-  int listRow = -1;      // ComboBox1's row for one of the six; -1 for a plan of a file
-  TRatePlan rates;       // the six's rates
-  FilePlanTerms terms;   // a file's plan's terms
-  bool mine = false;     // the plan the user pays now, as the file marks it
+  int listRow = -1;     // ComboBox1's row for one of the six; -1 for a plan of a file
+  TRatePlan rates;      // the six's rates
+  FilePlanTerms terms;  // a file's plan's terms
+  bool mine = false;    // the plan the user pays now, as the file marks it
 
   bool IsBuiltIn() const { return listRow >= 0; }
 };

@@ -19,8 +19,8 @@ struct Date {
 struct PlanFile {
   int format = 1;
   std::string title;
-  Date asOf;           // when the rates were taken
-  std::string source;  // where from; may be empty
+  Date asOf;                // when the rates were taken
+  std::string source;       // where from; may be empty
   std::vector<Plan> plans;  // in the file's order, each with listRow -1
 };
 

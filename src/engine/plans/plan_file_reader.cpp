@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/plans/plan_file_reader.h"
 
+#include <toml++/toml.h>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <set>
-#include <toml++/toml.h>
 #include <vector>
 
 #include "engine/plans/plan_texts.h"
@@ -25,8 +25,9 @@ PlanFileProblem At(const toml::source_region& where, std::string reason) {
 
 // Characters, not bytes: the text is valid UTF-8 once parsed.
 std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 // Where the byte past the bound falls.
@@ -96,7 +97,8 @@ class Reader {
   }
 
   void WrongType(const Entry& entry, std::string_view path, std::string_view type) {
-    Problem(entry.value->source(), Filled(kPlanFileWrongType, {Path(path, entry.key->str()), type}));
+    Problem(entry.value->source(),
+            Filled(kPlanFileWrongType, {Path(path, entry.key->str()), type}));
   }
 
   std::optional<std::string> Text(const toml::table& table, std::string_view path,
@@ -135,7 +137,8 @@ class Reader {
   }
 
   // The keys of `keys` that `table` has, in the file's order.
-  std::vector<Entry> Present(const toml::table& table, std::initializer_list<std::string_view> keys) {
+  std::vector<Entry> Present(const toml::table& table,
+                             std::initializer_list<std::string_view> keys) {
     std::vector<Entry> present;
     for (std::string_view key : keys) {
       if (const std::optional<Entry> entry = Find(table, key)) present.push_back(*entry);
@@ -153,8 +156,9 @@ class Reader {
                  std::initializer_list<std::string_view> keys) {
     const std::vector<Entry> present = Present(table, keys);
     for (std::size_t i = 1; i < present.size(); ++i) {
-      Problem(present[i].key->source(), Filled(kPlanFileTwoKeys, {Path(path, present[0].key->str()),
-                                                                  Path(path, present[i].key->str())}));
+      Problem(present[i].key->source(),
+              Filled(kPlanFileTwoKeys,
+                     {Path(path, present[0].key->str()), Path(path, present[i].key->str())}));
     }
   }
 
@@ -255,8 +259,7 @@ class Reader {
 
   Plan PlanOf(const toml::table& table) {
     constexpr std::string_view path = "plan";
-    OnlyKeys(table, path,
-             {"name", "group", "monthly_fee", "mine", "voice", "data", "discount"});
+    OnlyKeys(table, path, {"name", "group", "monthly_fee", "mine", "voice", "data", "discount"});
     Plan plan;
     plan.name = Required(Text(table, path, "name"), table, path, "name");
     const std::size_t length = CharacterCount(plan.name);
@@ -324,7 +327,8 @@ class Reader {
     const std::optional<double> perPacket = Amount(table, path, "price_per_packet");
     const std::optional<double> perMegabyte = Amount(table, path, "price_per_mb");
     if (!Find(table, "price_per_packet") && !Find(table, "price_per_mb")) {
-      Missing(table, path, Filled(kPlanFileEitherKey, {"price_per_packet", "plan.data.price_per_mb"}));
+      Missing(table, path,
+              Filled(kPlanFileEitherKey, {"price_per_packet", "plan.data.price_per_mb"}));
     }
     data.pricePerMegabyte = perMegabyte.has_value();
     data.price = perMegabyte.value_or(perPacket.value_or(0));

@@ -19,13 +19,13 @@ inline constexpr std::string_view kPercentDiscountWorking = "{} {}%: − {}";  /
 inline constexpr std::string_view kAmountDiscountWorking = "{}: − {}";
 inline constexpr std::string_view kDiscountOffWorking = "{}: 끔 (할인하지 않음)";
 inline constexpr std::string_view kBasicAfterDiscountsWorking = "할인 뒤 기본료 {}";
-inline constexpr std::string_view kBasicFloorWorking =
-    "할인이 월정액보다 많아 기본료는 0원입니다.";
+inline constexpr std::string_view kBasicFloorWorking = "할인이 월정액보다 많아 기본료는 0원입니다.";
 inline constexpr std::string_view kNoVoiceTermsWorking = "통화 요금이 없는 요금제 → {}";
 inline constexpr std::string_view kUnlimitedTalkWorking = "통화 무제한 → {}";
 // "(1,800초 − 기본 제공 100분 = 6,000초) … ≤ …"
 inline constexpr std::string_view kTalkWithinWorking = "통화 {} ≤ 기본 제공 {}분 ({}) → {}";
-inline constexpr std::string_view kTalkBeyondWorking = "(통화 {} − 기본 제공 {}분 ({})) × {}/초 = {}";
+inline constexpr std::string_view kTalkBeyondWorking =
+    "(통화 {} − 기본 제공 {}분 ({})) × {}/초 = {}";
 inline constexpr std::string_view kNoDataTermsWorking = "데이터 요금이 없는 요금제 → {}";
 inline constexpr std::string_view kUnlimitedDataWorking = "데이터 무제한 → {}";
 inline constexpr std::string_view kQuotaPiece = "{} ({})";  // "7 GB (14,680,064 패킷)"

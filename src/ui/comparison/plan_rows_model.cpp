@@ -19,9 +19,7 @@ int PlanRowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 // Money and counts stand right-aligned, as the fee detail's figures do.
-bool PlanRowsModel::IsFigure(int column) const {
-  return column > 0 && column + 1 < columnCount();
-}
+bool PlanRowsModel::IsFigure(int column) const { return column > 0 && column + 1 < columnCount(); }
 
 QVariant PlanRowsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};

@@ -30,10 +30,8 @@ inline engine::Plan Capped() {
   plan.listText = "[알뜰폰] 알뜰 1GB";
   plan.terms.monthlyFee = 9900;
   plan.terms.voice = engine::VoiceTerms{.includedMinutes = 100, .pricePerSecond = 1.98};
-  plan.terms.data = engine::DataTerms{.included = 1,
-                                      .quotaUnit = engine::QuotaUnit::Gigabytes,
-                                      .price = 0.011,
-                                      .cap = 19800};
+  plan.terms.data = engine::DataTerms{
+      .included = 1, .quotaUnit = engine::QuotaUnit::Gigabytes, .price = 0.011, .cap = 19800};
   plan.terms.discounts = {{.name = "선택약정", .percent = true, .value = 25},
                           {.name = "결합", .value = 1000, .optional = true}};
   return plan;
