@@ -5,6 +5,7 @@
 
 #include "engine/comparison/plan_chart.h"
 #include "engine/fee/vat.h"
+#include "engine/plans/plan_fee.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 
@@ -17,8 +18,7 @@ std::optional<double> TotalAt(const PlanComparison& comparison, std::size_t posi
   Usage at = comparison.usage;
   at.amount = amount;
   const ComparedPlan& plan = comparison.plans[position];
-  const Fee fee =
-      Taxed(FeeFor(PlanTable[static_cast<std::size_t>(plan.listRow)].rates, at), comparison.vat);
+  const Fee fee = Taxed(PlanFee(plan.plan, at), comparison.vat);
   if (fee.overflow) return std::nullopt;
   return fee.total;
 }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+
+#include "engine/plans/plan_fee.h"
 
 #include "engine/words/texts.h"
 
@@ -33,22 +36,33 @@ AxisScale AmountAxis(double amount, const std::vector<Crossing>& crossings) {
   return AxisCovering(start, RoundSide(wanted));
 }
 
-std::vector<ChartPoint> TotalLineCorners(const TRatePlan& plan, const Usage& usage, double start,
+std::vector<ChartPoint> TotalLineCorners(const Plan& plan, const Usage& usage, double start,
                                          double end) {
   std::vector<double> corners{start};
-  const double kink = plan.freepacket / PacketsPerUnit(usage.unit);
-  if (kink > start && kink < end) corners.push_back(kink);
+  if (const std::optional<TotalShape> shape = ShapeOf(plan, usage); shape && shape->slope != 0) {
+    for (double corner : {shape->kink, shape->CapAmount()}) {
+      if (corner > corners.back() && corner < end) corners.push_back(corner);
+    }
+  }
   corners.push_back(end);
 
   std::vector<ChartPoint> line;
   for (double amount : corners) {
     Usage atCorner = usage;
     atCorner.amount = amount;
-    const Fee fee = FeeFor(plan, atCorner);
+    const Fee fee = PlanFee(plan, atCorner);
     if (fee.overflow) return {};
     line.push_back({amount, fee.total});
   }
   return line;
+}
+
+std::vector<ChartPoint> TotalLineCorners(const TRatePlan& rates, const Usage& usage, double start,
+                                         double end) {
+  Plan plan;
+  plan.listRow = 0;
+  plan.rates = rates;
+  return TotalLineCorners(plan, usage, start, end);
 }
 
 std::string_view AmountPattern(DataUnit unit) {

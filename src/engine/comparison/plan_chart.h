@@ -9,6 +9,7 @@
 #include "engine/comparison/plan_crossings.h"
 #include "engine/fee/fee.h"
 #include "engine/fee/rate_plan.h"
+#include "engine/plans/plan.h"
 
 namespace engine {
 
@@ -27,9 +28,13 @@ struct ChartPoint {
 AxisScale AmountAxis(double amount, const std::vector<Crossing>& crossings);
 
 // The corners of the plan's total line over [start, end] at the usage's talk
-// time: at `start`, at its free packets when they fall inside, and at `end`.
-// Empty when a total along it overflows.
-std::vector<ChartPoint> TotalLineCorners(const TRatePlan& plan, const Usage& usage, double start,
+// time: at `start`, at its free packets and where its data charge reaches
+// its cap when they fall inside, and at `end`. Empty when a total along it
+// overflows.
+std::vector<ChartPoint> TotalLineCorners(const Plan& plan, const Usage& usage, double start,
+                                         double end);
+// The same for a plan of the six's kind.
+std::vector<ChartPoint> TotalLineCorners(const TRatePlan& rates, const Usage& usage, double start,
                                          double end);
 
 // The pattern for an amount in `unit`, with the unit word: "#,##0.## 패킷", "… KB", "… MB".

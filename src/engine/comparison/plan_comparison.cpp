@@ -7,6 +7,8 @@
 
 #include "engine/fee/fee_detail.h"
 #include "engine/fee/usage_reading.h"
+#include "engine/plans/plan_fee.h"
+#include "engine/plans/plan_texts.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 
@@ -18,13 +20,15 @@ std::string Joined(const std::vector<std::string>& items, std::string_view joine
 }
 
 // A plan's row with its list text and nothing worked out yet.
-ComparedPlan Listed(int row) {
-  const PlanRow& planRow = PlanTable[row];
-  return {.listRow = row,
-          .group = planRow.group,
-          .name = std::string(planRow.Name()),
+ComparedPlan Listed(Plan plan) {
+  const int listRow = plan.listRow;
+  std::string name = plan.name;
+  std::string text = plan.listText;
+  return {.plan = std::move(plan),
+          .listRow = listRow,
+          .name = std::move(name),
           .fee = {},
-          .cells = {std::string(planRow.text)},
+          .cells = {std::move(text)},
           .cheapest = false,
           .chosen = false,
           .line = {}};
@@ -32,7 +36,7 @@ ComparedPlan Listed(int row) {
 
 // Fills in `plan`'s fee as shown under `vat` and the figures of its row.
 void WorkOut(ComparedPlan& plan, const Usage& usage, const Separators& separators, Vat vat) {
-  plan.fee = Taxed(FeeFor(PlanTable[plan.listRow].rates, usage), vat);
+  plan.fee = Taxed(PlanFee(plan.plan, usage), vat);
   const auto cell = [&](ValueLabel label) {
     return FeeDetailText(label, plan.fee, separators).value_or(std::string(kOverflowedCell));
   };
@@ -75,26 +79,22 @@ std::vector<std::string> CheapestNames(const std::vector<ComparedPlan>& plans) {
   return names;
 }
 
-// The position among `plans` of the plan whose rates are `chosen`, if one is.
-std::optional<std::size_t> ChosenPosition(const std::vector<ComparedPlan>& plans,
-                                          const TRatePlan& chosen) {
-  for (std::size_t position = 0; position < plans.size(); ++position) {
-    if (PlanTable[plans[position].listRow].rates == chosen) return position;
-  }
-  return std::nullopt;
-}
-
+// The saving is against the plan the file marks as the user's own, when it
+// marks one: that is the question the user asks of it.
 std::string Summary(const std::vector<ComparedPlan>& plans, std::optional<double> lowest,
-                    std::optional<std::size_t> chosen, const Separators& separators) {
+                    std::optional<std::size_t> chosen, std::optional<std::size_t> mine,
+                    const Separators& separators) {
   if (!lowest) return std::string(kNoTotalSentence);
   const auto won = [&](double value) { return FormatNumber(kWonCentsPattern, value, separators); };
   std::string summary = Filled(kCheapestSentence, {Joined(CheapestNames(plans)), won(*lowest)});
-  if (!chosen) return summary;
-  const ComparedPlan& plan = plans[*chosen];
+  const std::optional<std::size_t> against = mine ? mine : chosen;
+  if (!against) return summary;
+  const ComparedPlan& plan = plans[*against];
   const double saving = plan.fee.total - *lowest;
-  // A chosen plan whose total overflowed saves more than can be said.
+  // A plan whose total overflowed saves more than can be said.
   if (plan.cheapest || plan.fee.overflow || !std::isfinite(saving)) return summary;
-  return summary + " " + Filled(kSavingSentence, {plan.name, won(saving)});
+  return summary + " " +
+         Filled(mine ? kMineSavingSentence : kSavingSentence, {plan.name, won(saving)});
 }
 
 std::string ChartDescription(const std::vector<ComparedPlan>& plans,
@@ -238,12 +238,11 @@ std::string_view ProblemOf(const UsageReading& reading) {
 
 }  // namespace
 
-PlanComparison ComparePlans(const EntriesRead& input, Vat vat) {
+PlanComparison ComparePlans(const EntriesRead& input, const PlanChoices& choices, Vat vat) {
   PlanComparison comparison;
   comparison.vat = vat;
-  for (int row = 0; row < static_cast<int>(PlanTable.size()); ++row) {
-    if (PlanTable[row].IsPlan()) comparison.plans.push_back(Listed(row));
-  }
+  std::vector<Plan> lineup = Lineup(choices);
+  for (Plan& plan : lineup) comparison.plans.push_back(Listed(std::move(plan)));
   const UsageReading& reading = input.usage;
   const std::string_view problem = ProblemOf(reading);
   if (!problem.empty()) {
@@ -254,31 +253,36 @@ PlanComparison ComparePlans(const EntriesRead& input, Vat vat) {
   const Usage& usage = comparison.usage = reading.usage;
   const Separators& separators = input.separators;
 
-  std::vector<TRatePlan> rates;
+  std::vector<Plan> plans;
   for (ComparedPlan& plan : comparison.plans) {
     WorkOut(plan, usage, separators, vat);
-    rates.push_back(PlanTable[plan.listRow].rates);
+    plans.push_back(plan.plan);
   }
   const std::optional<double> lowest = MarkCheapest(comparison.plans);
-  const std::optional<std::size_t> chosenPosition = ChosenPosition(comparison.plans, input.chosen);
+  const std::optional<std::size_t> chosenPosition = ChosenPosition(choices, input.chosen);
   if (chosenPosition) comparison.plans[*chosenPosition].chosen = true;
   for (ComparedPlan& plan : comparison.plans) plan.cells[5] = Note(plan);
 
-  const std::vector<CheapestRange> ranges = CheapestRanges(rates, usage);
+  const std::vector<CheapestRange> ranges = CheapestRanges(plans, usage);
   comparison.crossings = CrossingsBetween(ranges);
   comparison.amountAxis = AmountAxis(usage.amount, comparison.crossings);
-  for (std::size_t i = 0; i < rates.size(); ++i) {
+  for (std::size_t i = 0; i < plans.size(); ++i) {
     comparison.plans[i].line = TaxedLine(
-        TotalLineCorners(rates[i], usage, comparison.amountAxis.start, comparison.amountAxis.end),
+        TotalLineCorners(plans[i], usage, comparison.amountAxis.start, comparison.amountAxis.end),
         vat);
   }
   comparison.totalAxis = TotalAxis(comparison.plans);
-  comparison.summary = Summary(comparison.plans, lowest, chosenPosition, separators);
+  comparison.summary =
+      Summary(comparison.plans, lowest, chosenPosition, MinePosition(plans), separators);
   comparison.chartDescription =
       ChartDescription(comparison.plans, comparison.crossings, usage, separators);
   comparison.cheapestRanges = CheapestRangesLine(comparison.plans, ranges, usage, separators);
   comparison.headroom = Headroom(comparison.plans, ranges, usage, separators);
   return comparison;
+}
+
+PlanComparison ComparePlans(const EntriesRead& input, Vat vat) {
+  return ComparePlans(input, PlanChoices{}, vat);
 }
 
 }  // namespace engine

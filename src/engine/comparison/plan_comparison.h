@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The six plans side by side for the usage typed in the main window: the
-// fee detail of each, the cheapest, and where the cheapest changes as the
-// data amount grows. Shows no warning.
+// The plans side by side for the usage typed in the main window, the six
+// and those of a plan file: the fee detail of each, the cheapest, and where
+// the cheapest changes as the data amount grows. Shows no warning.
 #include <array>
 #include <string>
 #include <vector>
@@ -13,12 +13,14 @@
 #include "engine/fee/rate_plan.h"
 #include "engine/fee/usage_reading.h"
 #include "engine/fee/vat.h"
+#include "engine/plans/plan.h"
+#include "engine/plans/plan_lineup.h"
 
 namespace engine {
 
 struct ComparedPlan {
-  int listRow;  // ComboBox1's row
-  PlanGroup group;
+  Plan plan;         // its terms, with its discounts on or off as the comparison takes them
+  int listRow;       // ComboBox1's row; -1 for a plan of a file
   std::string name;  // "Data 슬림형"
   Fee fee;           // as the comparison shows it: with VAT when the comparison includes it
   // The texts of its row, one per column of kComparisonColumns: the list
@@ -28,7 +30,7 @@ struct ComparedPlan {
   // kListJoiner, or "".
   std::array<std::string, 6> cells;
   bool cheapest;                 // its total ties for the lowest (exactly)
-  bool chosen;                   // the plan in force in the main window
+  bool chosen;                   // 선택: the main window's plan, or the file's plan chosen
   std::vector<ChartPoint> line;  // its total over the chart's axis; empty if that overflows
 };
 
@@ -40,10 +42,13 @@ struct PlanComparison {
   // the message.
   std::string problem;
   Usage usage;
-  Vat vat = Vat::Excluded;          // whether every money figure below includes VAT
-  std::vector<ComparedPlan> plans;  // the six, in list order, without the separator row
-  // Names the cheapest plan(s) and the total; when the chosen plan is another,
-  // also what the cheapest saves a month.
+  Vat vat = Vat::Excluded;  // whether every money figure below includes VAT
+  // The six, in list order, without the separator row, then the file's plans
+  // in the file's order.
+  std::vector<ComparedPlan> plans;
+  // Names the cheapest plan(s) and the total; when the plan marked `mine` in
+  // the file, or without one the chosen plan, is another, also what the
+  // cheapest saves a month against it.
   std::string summary;
   std::vector<Crossing> crossings;  // positions index `plans`
   AxisScale amountAxis;             // the lines run from its start to its end
@@ -71,6 +76,9 @@ struct PlanComparison {
 // Under Vat::Included each money figure is its own amount with VAT (WithVat):
 // the cells, the cheapest, the sentence and the lines' totals; the crossings,
 // where totals a tenth higher meet just the same, do not change.
+PlanComparison ComparePlans(const EntriesRead& input, const PlanChoices& choices,
+                            Vat vat = Vat::Excluded);
+// The six alone.
 PlanComparison ComparePlans(const EntriesRead& input, Vat vat = Vat::Excluded);
 
 }  // namespace engine

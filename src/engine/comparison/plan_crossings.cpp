@@ -6,6 +6,9 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "engine/plans/plan_fee.h"
 
 namespace engine {
 namespace {
@@ -23,31 +26,42 @@ struct Piece {
 // A plan's total against the amount in the usage's unit.
 struct TotalLine {
   std::size_t position;
-  double fixed;  // basic and voice charge
-  double kink;   // the amount of the free packets
-  double slope;  // won per unit of amount past the kink
+  TotalShape shape;
 
-  double At(double amount) const { return fixed + std::max(0.0, amount - kink) * slope; }
-  std::array<Piece, 2> Pieces() const { return {{{fixed, 0}, {fixed - kink * slope, slope}}}; }
+  double At(double amount) const { return shape.At(amount); }
+  // Flat, rising past the quota, flat again from the cap (a piece at
+  // infinity, which meets nothing, when there is none).
+  std::array<Piece, 3> Pieces() const {
+    return {{{shape.fixed, 0},
+             {shape.fixed - shape.kink * shape.slope, shape.slope},
+             {shape.fixed + shape.cap, 0}}};
+  }
 };
 
-std::vector<TotalLine> TotalLines(std::span<const TRatePlan> plans, const Usage& usage) {
-  const double perUnit = PacketsPerUnit(usage.unit);
-  Usage talkOnly = usage;
-  talkOnly.amount = 0;
+std::vector<TotalLine> TotalLines(std::span<const Plan> plans, const Usage& usage) {
   std::vector<TotalLine> lines;
   for (std::size_t position = 0; position < plans.size(); ++position) {
-    const TRatePlan& plan = plans[position];
-    const Fee fee = FeeFor(plan, talkOnly);
-    if (fee.overflow) continue;
-    lines.push_back({position, fee.total, plan.freepacket / perUnit, plan.packetfee * perUnit});
+    if (const std::optional<TotalShape> shape = ShapeOf(plans[position], usage)) {
+      lines.push_back({position, *shape});
+    }
   }
   return lines;
 }
 
+std::vector<Plan> AsPlans(std::span<const TRatePlan> rates) {
+  std::vector<Plan> plans(rates.size());
+  for (std::size_t i = 0; i < rates.size(); ++i) {
+    plans[i].listRow = 0;
+    plans[i].rates = rates[i];
+  }
+  return plans;
+}
+
 // Every amount above zero where two pieces meet (taken as whole straight
-// lines), in order. The lines are unbroken, so between two neighbours none
-// crosses another and the cheapest stay the same.
+// lines), in order. The lines are unbroken and straight between their
+// corners, so two of them cross only where a piece of one meets a piece of
+// the other: between two neighbours none crosses another and the cheapest
+// stay the same.
 std::vector<double> Breakpoints(const std::vector<TotalLine>& lines) {
   std::vector<double> amounts;
   const auto add = [&](double amount) {
@@ -93,6 +107,10 @@ std::vector<std::size_t> CheapestAt(const std::vector<TotalLine>& lines, double 
 }  // namespace
 
 std::vector<CheapestRange> CheapestRanges(std::span<const TRatePlan> plans, const Usage& usage) {
+  return CheapestRanges(AsPlans(plans), usage);
+}
+
+std::vector<CheapestRange> CheapestRanges(std::span<const Plan> plans, const Usage& usage) {
   const std::vector<TotalLine> lines = TotalLines(plans, usage);
   if (lines.empty()) return {};
   const std::vector<double> breakpoints = Breakpoints(lines);

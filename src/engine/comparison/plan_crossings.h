@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the cheapest plan changes as the data amount grows, worked out from
-// the rates: at a fixed talk time each plan's total is flat up to its free
-// packets and rises in a straight line after them.
+// the plans' terms: at a fixed talk time each plan's total is flat up to its
+// free packets, rises in a straight line after them, and is flat again from
+// a cap on the data charge, where there is one.
 #include <cstddef>
 #include <span>
 #include <vector>
 
 #include "engine/fee/fee.h"
 #include "engine/fee/rate_plan.h"
+#include "engine/plans/plan.h"
 
 namespace engine {
 
@@ -23,6 +25,8 @@ struct CheapestRange {
 // cheapest plans changes, at the amount where two totals are equal; the last
 // runs on without end. Empty when every plan's basic and voice charge
 // overflows. Breakpoints as PlanCrossings finds them.
+std::vector<CheapestRange> CheapestRanges(std::span<const Plan> plans, const Usage& usage);
+// The same for plans of the six's kind.
 std::vector<CheapestRange> CheapestRanges(std::span<const TRatePlan> plans, const Usage& usage);
 
 struct Crossing {

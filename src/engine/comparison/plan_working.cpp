@@ -3,6 +3,8 @@
 
 #include "engine/fee/fee_detail.h"
 #include "engine/fee/fee_working.h"
+#include "engine/plans/file_plan_working.h"
+#include "engine/plans/plan_fee.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 
@@ -20,6 +22,13 @@ constexpr NamedFigure kFigures[] = {
     {ValueLabel::dvoicelabel, kVoiceFigureName}, {ValueLabel::dpacketlabel, kPacketsFigureName},
     {ValueLabel::ddatalabel, kDataFigureName},   {ValueLabel::dtotallabel, kTotalFigureName},
 };
+// A file plan's row: its talk time and packets are not figures of their own.
+constexpr NamedFigure kFilePlanFigures[] = {
+    {ValueLabel::dbasiclabel, kBasicFigureName},
+    {ValueLabel::dvoicelabel, kVoiceFigureName},
+    {ValueLabel::ddatalabel, kDataFigureName},
+    {ValueLabel::dtotallabel, kTotalFigureName},
+};
 
 }  // namespace
 
@@ -34,6 +43,22 @@ std::string PlanWorking(const TRatePlan& plan, const Usage& usage, const Separat
     text += Filled(kWorkingHeading, {figure.name, figureText});
     text += '\n';
     text += FeeWorking(figure.label, plan, usage, separators, vat);
+  }
+  return text;
+}
+
+std::string PlanWorking(const Plan& plan, const Usage& usage, const Separators& separators,
+                        Vat vat) {
+  if (plan.IsBuiltIn()) return PlanWorking(plan.rates, usage, separators, vat);
+  const Fee shown = Taxed(PlanFee(plan, usage), vat);
+  std::string text;
+  for (const NamedFigure& figure : kFilePlanFigures) {
+    if (!text.empty()) text += "\n\n";
+    const std::string figureText =
+        FeeDetailText(figure.label, shown, separators).value_or(std::string(kOverflowedCell));
+    text += Filled(kWorkingHeading, {figure.name, figureText});
+    text += '\n';
+    text += FilePlanWorking(figure.label, plan, usage, separators, vat);
   }
   return text;
 }

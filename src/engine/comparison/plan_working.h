@@ -8,6 +8,7 @@
 #include "engine/fee/rate_plan.h"
 #include "engine/fee/vat.h"
 #include "engine/number/number_format.h"
+#include "engine/plans/plan.h"
 
 namespace engine {
 
@@ -16,6 +17,12 @@ namespace engine {
 // it (kWorkingHeading), then its FeeWorking lines; a blank line between
 // figures. A figure that overflowed or was not reached shows kOverflowedCell.
 std::string PlanWorking(const TRatePlan& plan, const Usage& usage, const Separators& separators,
+                        Vat vat);
+
+// The same for any plan. A plan of a file has the four figures of its row
+// (basic charge, voice charge, data charge, total), each with its
+// FilePlanWorking lines.
+std::string PlanWorking(const Plan& plan, const Usage& usage, const Separators& separators,
                         Vat vat);
 
 }  // namespace engine

@@ -42,8 +42,6 @@ TEST_F(PlanComparisonTest, ListsTheSixPlansAsTheFeeDetailShowsThem) {
   const int rows[] = {0, 1, 2, 4, 5, 6};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(comparison.plans[i].listRow, rows[i]);
-    EXPECT_EQ(comparison.plans[i].group,
-              i < 3 ? engine::PlanGroup::Data : engine::PlanGroup::DataAndVoice);
   }
   const std::vector<Cells> expected = {
       {"[데이터 중심] Data 슬림형", "7,500.00원", "11,700.00원", "30,000.00원", "49,200.00원",

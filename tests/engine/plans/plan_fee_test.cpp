@@ -79,6 +79,13 @@ Plan WithDiscountsOff(Plan plan) {
   return plan;
 }
 
+// A slowed plan is never charged past its quota, whatever price it carries.
+Plan SlowedWithAPrice() {
+  Plan plan = sample::Slowed();
+  plan.terms.data->price = 1;
+  return plan;
+}
+
 Plan WithDiscounts(Plan plan, std::vector<engine::Discount> discounts) {
   plan.terms.discounts = std::move(discounts);
   return plan;
@@ -92,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                               DataUnit::Megabytes, 24750, 0, 0},
                       FeeCase{"slowed, far above the quota", sample::Slowed(), 3000, 100000,
                               DataUnit::Megabytes, 24750, 0, 0},
+                      FeeCase{"slowed with a price, above the quota", SlowedWithAPrice(), 0,
+                              8 * 1024, DataUnit::Megabytes, 24750, 0, 0},
                       FeeCase{"slowed, discount off", WithDiscountsOff(sample::Slowed()), 0, 0,
                               DataUnit::Megabytes, 33000, 0, 0},
                       FeeCase{"capped, within minutes and quota", sample::Capped(), 100, 1024,

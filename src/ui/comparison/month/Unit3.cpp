@@ -167,9 +167,8 @@ void TForm3::ShowWorking(int row) {
   if (!comparison.problem.empty()) {
     working = FromUtf8(comparison.problem);
   } else if (row >= 0 && row < model_->rowCount()) {
-    working = FromUtf8(
-        engine::PlanWorking(engine::PlanTable[static_cast<std::size_t>(model_->ListRow(row))].rates,
-                            comparison.usage, model_->Separators(), comparison.vat));
+    working = FromUtf8(engine::PlanWorking(comparison.plans[static_cast<std::size_t>(row)].plan,
+                                           comparison.usage, model_->Separators(), comparison.vat));
   }
   // Laying the pane out again is a good part of a keystroke; often its text stays.
   if (working != Working->toPlainText()) Working->setPlainText(working);
