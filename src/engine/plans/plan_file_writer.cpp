@@ -74,7 +74,7 @@ class Writer {
   void PlanOf(const Plan& plan) {
     Header("[[plan]]");
     Key("name", QuotedText(plan.name));
-    if (const std::string group = PlanGroup(plan); !group.empty()) Key("group", QuotedText(group));
+    if (const std::string group = GroupOf(plan); !group.empty()) Key("group", QuotedText(group));
     Key("monthly_fee", NumberText(plan.terms.monthlyFee));
     if (plan.mine) Key("mine", "true");
     if (plan.terms.voice) VoiceOf(*plan.terms.voice);
@@ -126,7 +126,7 @@ class Writer {
 
 }  // namespace
 
-std::string PlanGroup(const Plan& plan) {
+std::string GroupOf(const Plan& plan) {
   const std::string suffix = "] " + plan.name;
   const std::string& list = plan.listText;
   if (list.size() < suffix.size() + 1 || list.front() != '[' ||

@@ -76,4 +76,11 @@ inline constexpr std::string_view kBooleanType = "true 또는 false";
 inline constexpr std::string_view kTableType = "표";
 inline constexpr std::string_view kTableArrayType = "표의 배열([[…]])";
 
+// A field of the plan window that does not read, or breaks a rule of the file.
+inline constexpr std::string_view kDraftRequired = "비워 둘 수 없습니다.";
+inline constexpr std::string_view kDraftNotANumber = "숫자로 읽을 수 없습니다.";
+inline constexpr std::string_view kDraftNegative = "0 이상이어야 합니다.";
+inline constexpr std::string_view kDraftNameTwice = "같은 이름의 요금제가 이미 있습니다.";
+inline constexpr std::string_view kDraftMineTwice = "내 요금제는 한 요금제에만 고를 수 있습니다.";
+
 }  // namespace engine

@@ -22,9 +22,10 @@ engine::Plan LargeQuota() {
   engine::Plan plan;
   plan.name = plan.listText = "큰 데이터";
   plan.terms.monthlyFee = 15000;
-  plan.terms.data = engine::DataTerms{
-      .included = 1500, .quotaUnit = engine::QuotaUnit::Megabytes, .price = 10,
-      .pricePerMegabyte = true};
+  plan.terms.data = engine::DataTerms{.included = 1500,
+                                      .quotaUnit = engine::QuotaUnit::Megabytes,
+                                      .price = 10,
+                                      .pricePerMegabyte = true};
   return plan;
 }
 
@@ -34,8 +35,8 @@ class FilePlansComparisonTest : public ::testing::Test {
                          engine::Vat vat = engine::Vat::Excluded,
                          engine::TRatePlan chosen = engine::PlanTable[0].rates) {
     window.Enter("0", minutes, "0", amount, DataUnit::Megabytes);
-    return engine::ComparePlans(engine::ReadEntries(engine::Typed(window), chosen, window.separators),
-                                choices, vat);
+    return engine::ComparePlans(
+        engine::ReadEntries(engine::Typed(window), chosen, window.separators), choices, vat);
   }
   static PlanChoices Choices(std::vector<engine::Plan> plans) {
     return {.file = sample::FileOf(std::move(plans)), .switchedOff = {}, .chosenFilePlan = {}};
@@ -67,9 +68,9 @@ TEST_F(FilePlansComparisonTest, TheFilesPlansFollowTheSixInTheFilesOrder) {
             "가장 싼 요금제는 LTE 7GB+ (24,750.00원)입니다. 지금 고른 Data 슬림형보다 한 달에 "
             "9,249,450.00원 아낍니다.");
 
-  const PlanComparison taxed = Compare(
-      "130", "3000", Choices({sample::Slowed(), sample::Capped(), sample::PerMegabyte()}),
-      engine::Vat::Included);
+  const PlanComparison taxed =
+      Compare("130", "3000", Choices({sample::Slowed(), sample::Capped(), sample::PerMegabyte()}),
+              engine::Vat::Included);
   EXPECT_EQ(taxed.plans[7].cells, (Cells{"[알뜰폰] 알뜰 1GB", "7,067.50원", "3,920.40원",
                                          "21,780.00원", "32,767.90원", ""}));
 }

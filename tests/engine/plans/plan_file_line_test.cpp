@@ -26,16 +26,14 @@ TEST(PlanFileLineTest, RatesMayHaveChangedMoreThanTwelveMonthsOn) {
   };
   const Case cases[] = {
       {{2026, 12, 1}, {2027, 12, 1}, false},  // twelve months to the day
-      {{2026, 12, 1}, {2027, 12, 2}, true},
-      {{2026, 12, 1}, {2027, 11, 30}, false},
+      {{2026, 12, 1}, {2027, 12, 2}, true},  {{2026, 12, 1}, {2027, 11, 30}, false},
       {{2027, 2, 28}, {2028, 2, 29}, true},  // a year before 29 February is past the 28th
-      {{2027, 3, 1}, {2028, 2, 29}, false},
-      {{2030, 1, 1}, {2027, 1, 1}, false},  // dated ahead
+      {{2027, 3, 1}, {2028, 2, 29}, false},  {{2030, 1, 1}, {2027, 1, 1}, false},  // dated ahead
   };
   for (const Case& c : cases) {
     EXPECT_EQ(engine::RatesMayHaveChanged(c.asOf, c.today), c.old)
-        << c.asOf.year << "-" << c.asOf.month << "-" << c.asOf.day << " on " << c.today.year
-        << "-" << c.today.month << "-" << c.today.day;
+        << c.asOf.year << "-" << c.asOf.month << "-" << c.asOf.day << " on " << c.today.year << "-"
+        << c.today.month << "-" << c.today.day;
   }
 }
 

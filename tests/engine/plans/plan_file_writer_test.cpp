@@ -215,13 +215,13 @@ TEST(PlanFileWriterTest, TheExampleFileReadsBackTheSameOnceWritten) {
 
 TEST(PlanFileWriterTest, TheGroupIsWhatTheListTextAddsToTheName) {
   Plan plan = Named("LTE", 1);
-  EXPECT_EQ(engine::PlanGroup(plan), "");
+  EXPECT_EQ(engine::GroupOf(plan), "");
   plan.listText = "[알뜰폰] LTE";
-  EXPECT_EQ(engine::PlanGroup(plan), "알뜰폰");
+  EXPECT_EQ(engine::GroupOf(plan), "알뜰폰");
   plan.listText = "[] LTE";
-  EXPECT_EQ(engine::PlanGroup(plan), "");
+  EXPECT_EQ(engine::GroupOf(plan), "");
   plan.listText = "알뜰폰] LTE";
-  EXPECT_EQ(engine::PlanGroup(plan), "");
+  EXPECT_EQ(engine::GroupOf(plan), "");
 }
 
 }  // namespace
