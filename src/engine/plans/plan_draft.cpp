@@ -59,8 +59,8 @@ class DraftReader {
 
 std::string NumberField(double value, const Separators& separators) {
   std::array<char, 400> digits{};
-  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                     std::chars_format::fixed);
+  const auto written =
+      std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
   std::string text(digits.data(), written.ptr);
   if (const std::size_t point = text.find('.'); point != std::string::npos) {
     text.replace(point, 1, separators.decimal);

@@ -7,6 +7,7 @@
 #include "engine/comparison/plan_working.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/paper/estimate_page.h"
+#include "ui/comparison/plans/plan_window_texts.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/window_parts.h"
@@ -57,7 +58,8 @@ TForm3::TForm3(ComparisonHost& host)
       model_(new ComparisonModel(this)),
       Table(MakeTable(this, model_)),
       figureColumns_(*Table, 1),
-      printing_(*this) {
+      printing_(*this),
+      plans_(new PlanDocument(this)) {
   BuildControls();
   Summary = MakeSentence(this, "Summary");
   vatControls_ =
@@ -68,6 +70,7 @@ TForm3::TForm3(ComparisonHost& host)
   PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
   SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
   YearButton = MakeButton(this, kYearButtonCaption, "YearButton");
+  PlansButton = MakeButton(this, kEditPlansCaption, "PlansButton");
   Working = MakeWorkingPane(this);
   Chart = new ComparisonChart(this, *model_);
   Ranges = MakeSentence(this, "Ranges");
@@ -92,6 +95,7 @@ void TForm3::BuildLayout() {
   actions->addWidget(PrintButton);
   actions->addWidget(SavePdfButton);
   actions->addWidget(YearButton);
+  actions->addWidget(PlansButton);
   auto* sentences = new QVBoxLayout;
   sentences->addWidget(Ranges);
   sentences->addWidget(Headroom);
@@ -120,6 +124,7 @@ void TForm3::ConnectHandlers() {
   connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           Guarded([this](const QModelIndex& current) { TableCurrentRowChanged(current.row()); }));
   connect(YearButton, &QPushButton::clicked, this, Guarded([this] { OpenYear(); }));
+  connect(PlansButton, &QPushButton::clicked, this, Guarded([this] { OpenPlans(); }));
   ConnectCopying(*this, *CopyButton, [this] { CopyTable(); });
   connect(FitAllButton, &QPushButton::clicked, this, Guarded([this] { Chart->FitAll(); }));
   ConnectPrinting(*this, printing_, *PrintButton, *SavePdfButton, [this] { return Estimate(); });
@@ -136,13 +141,28 @@ void TForm3::Open() {
 void TForm3::Follow(const engine::EntriesRead& input) {
   model_->Follow(input);
   if (year_) year_->FollowChosen(input.chosen);
+  if (planWindow_) planWindow_->Follow(input.usage.usage, vat_.Value());
 }
 
-bool TForm3::MayQuit() { return !year_ || year_->MayQuit(); }
+bool TForm3::MayQuit() {
+  return (!year_ || year_->MayQuit()) && (!planWindow_ || planWindow_->MayLetGo());
+}
 
 void TForm3::OpenYear() {
   if (!year_) year_ = std::make_unique<TForm4>(vat_, model_->Input());
   year_->Open();
+}
+
+void TForm3::OpenPlans() {
+  if (!planWindow_) {
+    planWindow_ = std::make_unique<TPlanWindow>(*plans_, model_->Separators());
+    vat_.Follow(*planWindow_,
+                [this](engine::Vat vat) { planWindow_->Follow(model_->Input().usage.usage, vat); });
+  }
+  planWindow_->Follow(model_->Input().usage.usage, vat_.Value());
+  planWindow_->show();
+  planWindow_->raise();
+  planWindow_->activateWindow();
 }
 
 // The sentences the comparison makes, and what the copy said no longer holds.

@@ -15,6 +15,8 @@
 #include "ui/comparison/month/comparison_chart.h"
 #include "ui/comparison/month/comparison_model.h"
 #include "ui/comparison/paper/page_printing.h"
+#include "ui/comparison/plans/plan_document.h"
+#include "ui/comparison/plans/plan_window.h"
 #include "ui/comparison/vat_choice.h"
 #include "ui/comparison/window_parts.h"
 #include "ui/comparison/year/Unit4.h"
@@ -46,6 +48,8 @@ class TForm3 : public TForm, public ComparisonWindow {
   void CopyTable();
   // 1년 비교…: the year's window, made the first time from what the main window holds.
   void OpenYear();
+  // 요금제 편집…: the plan window, made the first time, over the plans open here.
+  void OpenPlans();
   // PDF로 저장… once the file dialog has given the path.
   bool SaveEstimatePdf(const QString& path);
 
@@ -72,10 +76,13 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;
   QPushButton* YearButton;
+  QPushButton* PlansButton;
   PagePrinting printing_;
   VatChoice vat_;  // the year's window shares it
   std::unique_ptr<VatControls> vatControls_;
-  std::unique_ptr<TForm4> year_;  // made the first time it is asked for
+  std::unique_ptr<TForm4> year_;             // made the first time it is asked for
+  PlanDocument* plans_;                      // the plan file open, for every window of the module
+  std::unique_ptr<TPlanWindow> planWindow_;  // made the first time it is asked for
 };
 
 }  // namespace ui

@@ -23,6 +23,7 @@
 #include "ui/comparison/bounded_file.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/paper/year_page.h"
+#include "ui/comparison/save_question.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/whole_file.h"
@@ -191,17 +192,12 @@ void TForm4::FollowChosen(const engine::TRatePlan& chosen) { model_->SetChosen(c
 bool TForm4::MayQuit() {
   if (!model_->Edited()) return true;
   Open();
-  QMessageBox box(QMessageBox::Question, FromUtf8(engine::kYearWindowTitle),
-                  FromUtf8(kSaveYearQuestion), QMessageBox::NoButton, this);
-  box.setFont(KoreanFont());  // a window of its own: it does not take its owner's
-  QPushButton* save = box.addButton(FromUtf8(kSaveAnswer), QMessageBox::AcceptRole);
-  QPushButton* dontSave = box.addButton(FromUtf8(kDontSaveAnswer), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(FromUtf8(kCancelAnswer), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == save) return Save();
-  return box.clickedButton() == dontSave;  // 취소, or a box closed without an answer
+  switch (AskToSave(*this, FromUtf8(engine::kYearWindowTitle), FromUtf8(kSaveYearQuestion))) {
+    case SaveAnswer::Save: return Save();
+    case SaveAnswer::DontSave: return true;
+    case SaveAnswer::Cancel: return false;
+  }
+  return false;
 }
 
 void TForm4::UnitBoxChange(int index) {
