@@ -143,7 +143,7 @@ void PlanForm::BuildLayout() {
   discounts->addLayout(discountRows_);
   discounts->addLayout(Row({AddDiscount}));
   add(kDiscountsCaption, AddDiscount, discounts);
-  form->addRow(Mine);
+  form->addRow(Row({Mine}));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(form);
@@ -246,7 +246,8 @@ engine::PlanDraft PlanForm::Draft() const {
   draft.pricePerMegabyte = PriceUnit->currentIndex() == 1;
   draft.cap = Typed(*Cap);
   draft.slowSpeed = Typed(*SlowSpeed);
-  draft.speedUnit = SpeedUnit->currentIndex() == 0 ? engine::SpeedUnit::Kbps : engine::SpeedUnit::Mbps;
+  draft.speedUnit =
+      SpeedUnit->currentIndex() == 0 ? engine::SpeedUnit::Kbps : engine::SpeedUnit::Mbps;
   for (const DiscountRow& parts : discounts_) {
     draft.discounts.push_back({Typed(*parts.name), parts.kind->currentIndex() == 0,
                                Typed(*parts.value), parts.optional->isChecked()});
@@ -273,8 +274,8 @@ void PlanForm::ShowProblems(const std::vector<engine::DraftProblem>& problems) {
     }
     return nullptr;
   };
-  std::vector<QWidget*> fields = {Name,  MonthlyFee, IncludedMinutes, PricePerSecond, Included,
-                                  Price, Cap,        SlowSpeed,       Mine};
+  std::vector<QWidget*> fields = {
+      Name, MonthlyFee, IncludedMinutes, PricePerSecond, Included, Price, Cap, SlowSpeed, Mine};
   for (const DiscountRow& parts : discounts_) {
     fields.push_back(parts.name);
     fields.push_back(parts.value);
@@ -294,8 +295,9 @@ void PlanForm::Mark(QWidget& field, const QString& reason) {
   const QString help = field.property(kHelpProperty).toString();
   field.setToolTip(reason.isEmpty() ? help : reason);
   field.setAccessibleDescription(reason.isEmpty() ? help : reason);
-  const QIcon sign =
-      reason.isEmpty() ? QIcon() : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  const QIcon sign = reason.isEmpty()
+                         ? QIcon()
+                         : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
   if (auto* check = qobject_cast<QCheckBox*>(&field)) return check->setIcon(sign);
   auto* edit = qobject_cast<QLineEdit*>(&field);
   QAction* mark = edit->findChild<QAction*>(kMarkName);

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -115,14 +116,17 @@ void TPlanWindow::BuildLayout() {
   listLayout->setContentsMargins(0, 0, 0, 0);
   listLayout->addWidget(List);
   listLayout->addLayout(buttons);
-  auto* formSide = new QWidget(this);
+  auto* formSide = new QWidget;
   auto* formLayout = new QVBoxLayout(formSide);
-  formLayout->setContentsMargins(0, 0, 0, 0);
   formLayout->addWidget(Note);
   formLayout->addWidget(Form, 1);
+  // The form keeps the height its fields need, scrolled in a low window.
+  auto* formScroll = new QScrollArea(this);
+  formScroll->setWidgetResizable(true);
+  formScroll->setWidget(formSide);
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(listSide);
-  split->addWidget(formSide);
+  split->addWidget(formScroll);
   split->setChildrenCollapsible(false);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fileFields);
@@ -143,8 +147,8 @@ void TPlanWindow::ConnectHandlers() {
   Form->OnEdited([this] { FormEdited(); });
   // A file opened or closed elsewhere takes the place of the plans here.
   connect(&document_, &PlanDocument::changed, this, Guarded([this] {
-            if (document_.File() != published_) LoadFromDocument();
-          }));
+    if (!publishing_) LoadFromDocument();
+  }));
 }
 
 void TPlanWindow::Follow(const engine::Usage& usage, engine::Vat vat) {
@@ -155,7 +159,6 @@ void TPlanWindow::Follow(const engine::Usage& usage, engine::Vat vat) {
 
 void TPlanWindow::LoadFromDocument() {
   file_ = document_.File() ? *document_.File() : NewFile();
-  published_ = document_.File();
   path_ = document_.Path();
   model_->Reset(&file_);
   const QSignalBlocker titleBlocker(FileTitle), asOfBlocker(AsOf), sourceBlocker(Source);
@@ -188,8 +191,7 @@ void TPlanWindow::ShowRow(int row) {
 void TPlanWindow::FormEdited() {
   const std::optional<std::size_t> position = CurrentFilePosition();
   if (!position) return;
-  engine::DraftReading reading =
-      engine::ReadPlanDraft(Form->Draft(), separators_, file_, position);
+  engine::DraftReading reading = engine::ReadPlanDraft(Form->Draft(), separators_, file_, position);
   Form->ShowProblems(reading.problems);
   ShowPreview(reading.plan);
   if (!reading.plan) return;
@@ -209,9 +211,15 @@ void TPlanWindow::FileFieldsEdited() {
 }
 
 void TPlanWindow::Publish() {
-  document_.Take(file_, path_);
-  published_ = document_.File();
+  TakeIntoDocument();
   SetModified(true);
+}
+
+// The document tells every window, this one too, which already shows it.
+void TPlanWindow::TakeIntoDocument() {
+  publishing_ = true;
+  document_.Take(file_, path_);
+  publishing_ = false;
 }
 
 void TPlanWindow::Select(std::size_t filePosition) {
@@ -295,14 +303,14 @@ bool TPlanWindow::SavePlansFile(const QString& path) {
     return file.write(text.data(), qint64(text.size())) == qint64(text.size());
   };
   if (const auto failure = WriteWholeFile(path, write)) {
-    ShowModalBox(QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
-                 FromUtf8(engine::Filled(kPlansSaveFailed, {QDir::toNativeSeparators(path).toStdString(),
-                                                            failure->toStdString()})));
+    ShowModalBox(
+        QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
+        FromUtf8(engine::Filled(kPlansSaveFailed, {QDir::toNativeSeparators(path).toStdString(),
+                                                   failure->toStdString()})));
     return false;
   }
   path_ = path;
-  document_.Take(file_, path_);
-  published_ = document_.File();
+  TakeIntoDocument();
   SetModified(false);
   return true;
 }
@@ -313,7 +321,7 @@ bool TPlanWindow::MayLetGo() {
   raise();
   switch (AskToSave(*this, FromUtf8(kPlanWindowTitle), FromUtf8(kSavePlansQuestion))) {
     case SaveAnswer::Save: {
-      const QString path = AskForPath();
+      const QString path = path_.isEmpty() ? AskForPath() : path_;
       return !path.isEmpty() && SavePlansFile(path);
     }
     case SaveAnswer::DontSave: return true;
@@ -345,8 +353,8 @@ void TPlanWindow::SetModified(bool modified) {
 void TPlanWindow::ShowTitle() {
   const std::string named =
       path_.isEmpty() ? std::string(kPlanWindowTitle)
-                      : engine::Filled(kTitleWithFile,
-                                       {kPlanWindowTitle, QFileInfo(path_).fileName().toStdString()});
+                      : engine::Filled(kTitleWithFile, {kPlanWindowTitle,
+                                                        QFileInfo(path_).fileName().toStdString()});
   setWindowTitle(FromUtf8(engine::Filled(kTitleWithModified, {named})));
   setWindowFilePath(path_);
   setWindowModified(modified_);

@@ -57,6 +57,7 @@ class TPlanWindow : public TForm {
   void FileFieldsEdited();
   // The plans as they now are to the document, and so to every window.
   void Publish();
+  void TakeIntoDocument();
   void Select(std::size_t filePosition);
   std::optional<std::size_t> CurrentFilePosition() const;
   std::string UnusedName(const std::string& base) const;
@@ -68,7 +69,7 @@ class TPlanWindow : public TForm {
   PlanDocument& document_;
   engine::Separators separators_;
   engine::PlanFile file_;
-  const engine::PlanFile* published_ = nullptr;  // what the document holds from this window
+  bool publishing_ = false;  // while the document takes the plans from this window
   QString path_;
   bool modified_ = false;
   engine::Usage usage_;
