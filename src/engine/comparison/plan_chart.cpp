@@ -59,10 +59,7 @@ std::vector<ChartPoint> TotalLineCorners(const Plan& plan, const Usage& usage, d
 
 std::vector<ChartPoint> TotalLineCorners(const TRatePlan& rates, const Usage& usage, double start,
                                          double end) {
-  Plan plan;
-  plan.listRow = 0;
-  plan.rates = rates;
-  return TotalLineCorners(plan, usage, start, end);
+  return TotalLineCorners(RatesPlan(rates), usage, start, end);
 }
 
 std::string_view AmountPattern(DataUnit unit) {

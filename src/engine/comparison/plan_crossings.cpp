@@ -49,11 +49,8 @@ std::vector<TotalLine> TotalLines(std::span<const Plan> plans, const Usage& usag
 }
 
 std::vector<Plan> AsPlans(std::span<const TRatePlan> rates) {
-  std::vector<Plan> plans(rates.size());
-  for (std::size_t i = 0; i < rates.size(); ++i) {
-    plans[i].listRow = 0;
-    plans[i].rates = rates[i];
-  }
+  std::vector<Plan> plans;
+  for (const TRatePlan& plan : rates) plans.push_back(RatesPlan(plan));
   return plans;
 }
 

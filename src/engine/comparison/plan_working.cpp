@@ -30,37 +30,36 @@ constexpr NamedFigure kFilePlanFigures[] = {
     {ValueLabel::dtotallabel, kTotalFigureName},
 };
 
-}  // namespace
-
-std::string PlanWorking(const TRatePlan& plan, const Usage& usage, const Separators& separators,
-                        Vat vat) {
-  const Fee shown = Taxed(FeeFor(plan, usage), vat);
+// Each figure under its heading, then its working lines; a blank line between figures.
+template <std::size_t N, typename WorkingOf>
+std::string Figures(const NamedFigure (&figures)[N], const Fee& shown, const Separators& separators,
+                    WorkingOf workingOf) {
   std::string text;
-  for (const NamedFigure& figure : kFigures) {
+  for (const NamedFigure& figure : figures) {
     if (!text.empty()) text += "\n\n";
     const std::string figureText =
         FeeDetailText(figure.label, shown, separators).value_or(std::string(kOverflowedCell));
     text += Filled(kWorkingHeading, {figure.name, figureText});
     text += '\n';
-    text += FeeWorking(figure.label, plan, usage, separators, vat);
+    text += workingOf(figure.label);
   }
   return text;
+}
+
+}  // namespace
+
+std::string PlanWorking(const TRatePlan& plan, const Usage& usage, const Separators& separators,
+                        Vat vat) {
+  return Figures(kFigures, Taxed(FeeFor(plan, usage), vat), separators,
+                 [&](ValueLabel label) { return FeeWorking(label, plan, usage, separators, vat); });
 }
 
 std::string PlanWorking(const Plan& plan, const Usage& usage, const Separators& separators,
                         Vat vat) {
   if (plan.IsBuiltIn()) return PlanWorking(plan.rates, usage, separators, vat);
-  const Fee shown = Taxed(PlanFee(plan, usage), vat);
-  std::string text;
-  for (const NamedFigure& figure : kFilePlanFigures) {
-    if (!text.empty()) text += "\n\n";
-    const std::string figureText =
-        FeeDetailText(figure.label, shown, separators).value_or(std::string(kOverflowedCell));
-    text += Filled(kWorkingHeading, {figure.name, figureText});
-    text += '\n';
-    text += FilePlanWorking(figure.label, plan, usage, separators, vat);
-  }
-  return text;
+  return Figures(
+      kFilePlanFigures, Taxed(PlanFee(plan, usage), vat), separators,
+      [&](ValueLabel label) { return FilePlanWorking(label, plan, usage, separators, vat); });
 }
 
 }  // namespace engine

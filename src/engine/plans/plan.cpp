@@ -39,4 +39,11 @@ std::vector<Plan> BuiltInPlans() {
   return plans;
 }
 
+Plan RatesPlan(const TRatePlan& rates) {
+  Plan plan;
+  plan.listRow = 0;
+  plan.rates = rates;
+  return plan;
+}
+
 }  // namespace engine

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A plan the comparison weighs: one of the six built in, with the design's
+// A plan the comparison weighs: one of the six built in, with their
 // four rates, or one of a plan file, with today's terms (talk and data
 // included up to a quota, data slowed or charged past it, discounts).
 #include <optional>
@@ -65,5 +65,9 @@ struct Plan {
 
 // The six in list order, without the separator row.
 std::vector<Plan> BuiltInPlans();
+
+// A plan of the six's kind with `rates`, for what asks of rates alone: it
+// takes the first row (its name and row are not used).
+Plan RatesPlan(const TRatePlan& rates);
 
 }  // namespace engine

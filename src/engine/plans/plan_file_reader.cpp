@@ -221,12 +221,11 @@ class Reader {
     return file;
   }
 
-  // Found, or noted as missing.
+  // Found, or noted as missing (a value of the wrong kind is noted already).
   template <typename T>
-  T Required(std::optional<T> value, const toml::node& table, std::string_view path,
+  T Required(std::optional<T> value, const toml::table& table, std::string_view path,
              std::string_view key) {
-    const toml::table& asTable = *table.as_table();
-    if (!value && !Find(asTable, key)) Missing(table, path, key);
+    if (!value && !Find(table, key)) Missing(table, path, key);
     return value.value_or(T{});
   }
 

@@ -22,7 +22,7 @@ inline constexpr std::string_view kBasicAfterDiscountsWorking = "할인 뒤 기�
 inline constexpr std::string_view kBasicFloorWorking = "할인이 월정액보다 많아 기본료는 0원입니다.";
 inline constexpr std::string_view kNoVoiceTermsWorking = "통화 요금이 없는 요금제 → {}";
 inline constexpr std::string_view kUnlimitedTalkWorking = "통화 무제한 → {}";
-// "(1,800초 − 기본 제공 100분 = 6,000초) … ≤ …"
+// "통화 1,800초 ≤ 기본 제공 100분 (6,000초) → 0.00원"; past them, what is charged.
 inline constexpr std::string_view kTalkWithinWorking = "통화 {} ≤ 기본 제공 {}분 ({}) → {}";
 inline constexpr std::string_view kTalkBeyondWorking =
     "(통화 {} − 기본 제공 {}분 ({})) × {}/초 = {}";

@@ -6,24 +6,26 @@
 #include <optional>
 
 #include "engine/comparison/plan_chart.h"
+#include "engine/plans/plan_fee.h"
+#include "engine/plans/plan_texts.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 
 namespace engine {
 namespace {
 
-// The six plans with their list texts and nothing worked out.
+// The plans with their list texts and nothing worked out.
 YearComparison Listed(const YearInput& input) {
   YearComparison year;
   year.unit = input.unit;
   year.vat = input.vat;
-  for (int row = 0; row < static_cast<int>(PlanTable.size()); ++row) {
-    if (!PlanTable[row].IsPlan()) continue;
-    YearPlan plan;
-    plan.listRow = row;
-    plan.name = PlanTable[row].Name();
-    plan.cells[0] = PlanTable[row].text;
-    year.plans.push_back(std::move(plan));
+  for (Plan& plan : Lineup(input.plans)) {
+    YearPlan yearPlan;
+    yearPlan.listRow = plan.listRow;
+    yearPlan.name = plan.name;
+    yearPlan.cells[0] = plan.listText;
+    yearPlan.plan = std::move(plan);
+    year.plans.push_back(std::move(yearPlan));
   }
   return year;
 }
@@ -60,8 +62,7 @@ double Mean(const std::vector<double>& values) {
 }
 
 Fee MonthFee(const YearPlan& plan, double minutes, double amount, const YearInput& input) {
-  return Taxed(FeeFor(PlanTable[plan.listRow].rates, Usage{0, minutes, 0, amount, input.unit}),
-               input.vat);
+  return Taxed(PlanFee(plan.plan, Usage{0, minutes, 0, amount, input.unit}), input.vat);
 }
 
 std::vector<std::string> NamesAt(const std::vector<YearPlan>& plans,
@@ -96,10 +97,14 @@ YearSentences Sentences(const YearComparison& year, const Separators& separators
   sentences.cheapest = Filled(
       kYearCheapestSentence, {months, Joined(NamesAt(plans, lowest), kListJoiner), won(lowestSum)});
 
+  // As the comparison does: against the user's own plan when the file marks one.
+  const bool mineMarked =
+      std::any_of(plans.begin(), plans.end(), [](const YearPlan& p) { return p.plan.mine; });
   for (const YearPlan& plan : plans) {
     const double saving = plan.sum - lowestSum;
-    if (plan.chosen && !plan.lowest && std::isfinite(saving)) {
-      sentences.saving = Filled(kYearSavingSentence, {plan.name, months, won(saving)});
+    if ((mineMarked ? plan.plan.mine : plan.chosen) && !plan.lowest && std::isfinite(saving)) {
+      sentences.saving = Filled(mineMarked ? kYearMineSavingSentence : kYearSavingSentence,
+                                {plan.name, months, won(saving)});
     }
   }
 
@@ -183,9 +188,11 @@ YearComparison CompareYear(const YearInput& input) {
 
   const auto filled = static_cast<double>(year.months.size());
   std::vector<std::optional<double>> sums;
-  for (YearPlan& plan : plans) {
+  const std::optional<std::size_t> chosen = ChosenPosition(input.plans, input.chosen);
+  for (std::size_t position = 0; position < plans.size(); ++position) {
+    YearPlan& plan = plans[position];
     plan.average = plan.sum / filled;
-    plan.chosen = PlanTable[plan.listRow].rates == input.chosen;
+    plan.chosen = position == chosen;
     sums.push_back(plan.sum);
   }
   for (std::size_t position : LowestOf(sums)) plans[position].lowest = true;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The six plans over a year of usage: each month's cheapest, each plan's
-// total over the months filled, and what the average month would have
-// suggested instead. Shows no warning; the year's window shows what it gives.
+// The plans over a year of usage, the six and those of a plan file: each
+// month's cheapest, each plan's total over the months filled, and what the
+// average month would have suggested instead. Shows no warning; the year's window shows what it
+// gives.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/fee/fee.h"
 #include "engine/fee/rate_plan.h"
 #include "engine/fee/vat.h"
+#include "engine/plans/plan.h"
+#include "engine/plans/plan_lineup.h"
 #include "engine/year/year_cells.h"
 
 namespace engine {
@@ -20,6 +23,8 @@ struct YearInput {
   TRatePlan chosen;  // the plan in force, matched to its row by its rates (all zero: none)
   Separators separators;
   Vat vat = Vat::Excluded;
+  // The plan file's plans and their switches, as the comparison takes them.
+  PlanChoices plans = {};
 };
 
 struct YearMonth {
@@ -30,7 +35,8 @@ struct YearMonth {
 };
 
 struct YearPlan {
-  int listRow = 0;  // ComboBox1's row
+  Plan plan;        // its terms, with its discounts on or off as the year takes them
+  int listRow = 0;  // ComboBox1's row; -1 for a plan of a file
   std::string name;
   std::vector<double> totals;  // its total in each of YearComparison::months (for the chart)
   double sum = 0;              // over the months filled, in month order
@@ -46,8 +52,10 @@ struct YearPlan {
 
 // The sentences of the answer, each empty when it is not said.
 struct YearSentences {
-  std::string cheapest;      // kYearCheapestSentence: every plan tied for the lowest sum
-  std::string saving;        // kYearSavingSentence: a chosen plan that is not the cheapest
+  std::string cheapest;  // kYearCheapestSentence: every plan tied for the lowest sum
+  // kYearMineSavingSentence against the plan the file marks mine when it is
+  // not the cheapest; without one, kYearSavingSentence for a chosen plan that is not.
+  std::string saving;
   std::string averageMonth;  // kAverageMonthSentence: when none cheapest on average is
   std::string mostMonths;    // kMostMonthsSentence: when none cheapest is among them
 };
@@ -63,9 +71,9 @@ struct YearComparison {
   DataUnit unit = DataUnit::Megabytes;
   Vat vat = Vat::Excluded;                     // whether every money figure includes VAT
   std::vector<YearMonth> months;               // the months filled, in order
-  std::vector<YearPlan> plans;                 // the six, in list order, without the separator row
+  std::vector<YearPlan> plans;                 // as PlanComparison::plans lists them
   Usage averageMonth;                          // minutes and amount averaged over `months`
-  std::vector<std::size_t> cheapestOnAverage;  // by FeeFor at averageMonth; none if all overflow
+  std::vector<std::size_t> cheapestOnAverage;  // by PlanFee at averageMonth; none if all overflow
   YearSentences sentences;
   // The sentences said, joined by a space; kNoMonthSentence when no month is
   // filled; empty with a problem.
@@ -76,7 +84,7 @@ struct YearComparison {
 // as lists are: "Data 슬림형, Data 라이트"; "" for a month left out.
 std::string CheapestIn(const YearComparison& year, int month);
 
-// Each filled month's fee of each plan, as FeeFor gives it for the month's
+// Each filled month's fee of each plan, as PlanFee gives it for the month's
 // minutes and amount, under `input.vat` as Taxed gives it.
 YearComparison CompareYear(const YearInput& input);
 

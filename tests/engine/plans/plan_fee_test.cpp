@@ -17,7 +17,7 @@ using engine::Plan;
 using engine::Usage;
 using engine::ValueLabel;
 
-TEST(PlanFeeTest, TheSixGiveFeeForsTextsForTheDesignsExamplesAndRandomUsages) {
+TEST(PlanFeeTest, TheSixGiveFeeForsTextsForTheWorkedExamplesAndRandomUsages) {
   std::vector<Usage> usages{
       {0, 30, 0, 20000, DataUnit::Packets}, {1, 2, 3, 3, DataUnit::Megabytes},
       {0, 0, 0, 0, DataUnit::Packets},      {0, 10, 5, 614.4, DataUnit::Kilobytes},
@@ -55,6 +55,9 @@ struct FeeCase {
   DataUnit unit;
   double basic, voice, data;
 };
+
+// By its name: GoogleTest would print the bytes, padding and all.
+void PrintTo(const FeeCase& c, std::ostream* out) { *out << c.what; }
 
 class FilePlanFeeTest : public ::testing::TestWithParam<FeeCase> {};
 

@@ -154,6 +154,8 @@ struct Refusal {
   std::string reason;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
+
 class PlanFileRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(PlanFileRefusalTest, NamesTheFirstProblemsLineAndColumn) {
