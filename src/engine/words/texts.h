@@ -190,6 +190,10 @@ inline constexpr std::string_view kAverageMonthSentence =
     "듭니다.";
 inline constexpr std::string_view kAverageUsagePiece = "통화 {}, 데이터 {}";
 inline constexpr std::string_view kMinutesPattern = "#,##0.##분";
+// A month's tip: "3월: 통화 90분, 데이터 1 MB (부가세 별도)", then a line per plan.
+inline constexpr std::string_view kMonthFiguresHeading = "{}: 통화 {}, 데이터 {} ({})";
+inline constexpr std::string_view kMonthPlanFigure = "{}: {}";
+inline constexpr std::string_view kMonthCheapestFigure = "{}: {} ({})";
 inline constexpr std::string_view kMostMonthsSentence =
     "가장 싼 달이 가장 많은 요금제는 {} ({})입니다.";
 

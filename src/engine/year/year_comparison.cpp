@@ -231,4 +231,26 @@ YearComparison CompareYear(const YearInput& input) {
   return year;
 }
 
+std::string MonthFigures(const YearComparison& year, int month, const Separators& separators) {
+  const auto filled =
+      std::find_if(year.months.begin(), year.months.end(),
+                   [month](const YearMonth& shown) { return shown.month == month; });
+  if (filled == year.months.end()) return {};
+  const auto at = static_cast<std::size_t>(filled - year.months.begin());
+  std::vector<std::string> lines{
+      Filled(kMonthFiguresHeading,
+             {MonthName(month), FormatNumber(kMinutesPattern, filled->minutes, separators),
+              FormatNumber(AmountPattern(year.unit), filled->amount, separators),
+              year.vat == Vat::Included ? kVatIncludedChoice : kVatExcludedNote})};
+  for (std::size_t position = 0; position < year.plans.size(); ++position) {
+    const YearPlan& plan = year.plans[position];
+    const bool cheapest = std::find(filled->cheapest.begin(), filled->cheapest.end(), position) !=
+                          filled->cheapest.end();
+    lines.push_back(Filled(cheapest ? kMonthCheapestFigure : kMonthPlanFigure,
+                           {plan.name, FormatNumber(kWonCentsPattern, plan.totals[at], separators),
+                            kLowestTotalNote}));
+  }
+  return Joined(lines, "\n");
+}
+
 }  // namespace engine

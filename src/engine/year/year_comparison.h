@@ -84,6 +84,11 @@ struct YearComparison {
 // as lists are: "Data 슬림형, Data 라이트"; "" for a month left out.
 std::string CheapestIn(const YearComparison& year, int month);
 
+// What month `month` (0 = January) cost under each plan, as its tip tells
+// it: its usage and the VAT choice, then a line per plan, the cheapest
+// marked kLowestTotalNote; "" for a month left out.
+std::string MonthFigures(const YearComparison& year, int month, const Separators& separators);
+
 // Each filled month's fee of each plan, as PlanFee gives it for the month's
 // minutes and amount, under `input.vat` as Taxed gives it.
 YearComparison CompareYear(const YearInput& input);

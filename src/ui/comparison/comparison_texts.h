@@ -18,6 +18,16 @@ inline constexpr std::string_view kFitAllCaption = "전체 보기(&F)";
 inline constexpr std::string_view kPrintCaption = "인쇄(&P)…";
 inline constexpr std::string_view kSavePdfCaption = "PDF로 저장(&D)…";
 
+// Today's plans from a plan file, beside the six.
+inline constexpr std::string_view kOpenPlanFileCaption = "요금제 파일 열기(&L)…";
+inline constexpr std::string_view kClosePlanFileCaption = "요금제 파일 닫기(&K)";
+inline constexpr std::string_view kOpenPlanFileTitle = "요금제 파일 열기";
+inline constexpr std::string_view kPlanFileFilter = "요금제 파일 (*.toml)";
+inline constexpr std::string_view kPlanFileOpenFailed =
+    "요금제 파일을 열지 못했습니다.\n{}\n{}";                         // path, why
+inline constexpr std::string_view kDiscountSwitchCaption = "{}: {}";  // the plan, the discount
+inline constexpr std::string_view kPlanFileLineName = "요금제 파일";
+
 // What a screen reader calls the parts that have no caption.
 inline constexpr std::string_view kTableName = "요금제 비교 표";
 inline constexpr std::string_view kWorkingPaneName = "계산 근거";

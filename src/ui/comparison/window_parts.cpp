@@ -34,8 +34,10 @@ QTableView* MakePlansTable(QWidget* parent, QAbstractItemModel* model, const cha
   table->setWordWrap(false);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   MakeRowsOneLine(*table);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  FitHeightToRowsUpTo(*table, kMostPlansShown);
+  QObject::connect(model, &QAbstractItemModel::modelReset, table,
+                   Guarded([table] { FitHeightToRowsUpTo(*table, kMostPlansShown); }));
   return table;
 }
 

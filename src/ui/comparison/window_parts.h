@@ -20,8 +20,13 @@ namespace ui {
 
 QPushButton* MakeButton(QWidget* parent, std::string_view caption, const char* name);
 
+// Every row of the six and of a small plan file shows in a table of the
+// plans; a longer file scrolls, so that the rest of the window stays in view.
+inline constexpr int kMostPlansShown = 12;
+
 // One row per plan, read only and chosen a row at a time; Tab leaves it, the
-// plan's name takes what the figures leave, and every row shows.
+// plan's name takes what the figures leave, and every row shows up to
+// kMostPlansShown, past which it scrolls.
 QTableView* MakePlansTable(QWidget* parent, QAbstractItemModel* model, const char* name,
                            std::string_view accessibleName);
 

@@ -297,3 +297,35 @@ TEST(YearComparisonTest, ANegativeCellIsNotTaken) {
 }
 
 }  // namespace
+namespace {
+
+// March of Example 1, by hand: Data 슬림형 is 7,500 + 540 call units × 65
+// + 2,048 packets × 1.5 = 45,672; with VAT, × 1.1.
+TEST(YearComparisonTest, EachMonthTellsItsOwnFigures) {
+  const engine::Separators separators{",", "."};
+  EXPECT_EQ(engine::MonthFigures(engine::CompareYear(FirstExample()), 2, separators),
+            "3월: 통화 90분, 데이터 1 MB (부가세 별도)\n"
+            "Data 슬림형: 45,672.00원\n"
+            "Data 라이트: 50,100.00원\n"
+            "Data 레귤러: 57,100.00원\n"
+            "Data 라이트 플러스: 25,857.60원 (최저)\n"
+            "Data 레귤러 플러스: 32,260.00원\n"
+            "Data 프리미엄: 51,720.00원");
+  const std::string taxed =
+      engine::MonthFigures(engine::CompareYear(FirstExample(Vat::Included)), 2, separators);
+  EXPECT_TRUE(
+      taxed.starts_with("3월: 통화 90분, 데이터 1 MB (부가세 10% 포함)\n"
+                        "Data 슬림형: 50,239.20원\n"))
+      << taxed;
+  // A month left out tells nothing, and the months after it still their own.
+  std::vector<std::string> talk(12, "40"), data(12, "2");
+  talk[0] = data[0] = "";
+  talk[2] = "90", data[2] = "1";
+  const YearComparison gap = engine::CompareYear(Year(talk, data));
+  EXPECT_EQ(engine::MonthFigures(gap, 0, separators), "");
+  EXPECT_TRUE(
+      engine::MonthFigures(gap, 2, separators)
+          .starts_with("3월: 통화 90분, 데이터 1 MB (부가세 별도)\nData 슬림형: 45,672.00원"));
+}
+
+}  // namespace

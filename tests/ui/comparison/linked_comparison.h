@@ -41,11 +41,13 @@ inline ui::TForm3* Comparison() {
 }
 
 // The comparison window, once made, back to the choices it opens with the
-// first time, which it otherwise keeps while hidden: no VAT, every plan's
-// line shown, the chart fitted to the question.
+// first time, which it otherwise keeps while hidden: no plan file, no VAT,
+// every plan's line shown, the chart fitted to the question.
 inline void ResetComparison() {
   ui::TForm3* comparison = Comparison();
   if (comparison == nullptr) return;
+  auto* closePlans = comparison->findChild<QPushButton*>(QStringLiteral("ClosePlansButton"));
+  if (!closePlans->isHidden()) closePlans->click();
   comparison->findChild<QCheckBox*>(QStringLiteral("VatBox"))->setChecked(false);
   for (QCheckBox* box : comparison->findChildren<QCheckBox*>()) {
     const bool legendEntry = dynamic_cast<ui::PlanLegend*>(box->parentWidget()) != nullptr;

@@ -43,6 +43,12 @@ QPen PlanPen(std::size_t position, const ChartLook& look) {
   return pen;
 }
 
+void ApplyToMarks(QScatterSeries& marks, const ChartLook& look) {
+  marks.setColor(look.background);
+  marks.setBorderColor(look.mark);
+  marks.setPen(QPen(look.mark, 2));
+}
+
 void ApplyToPlansChart(QChart& chart, PlotGrid& grid, const std::vector<QLineSeries*>& planLines,
                        const ChartLook& look, const QFont& font) {
   chart.setBackgroundBrush(look.background);

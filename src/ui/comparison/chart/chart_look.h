@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPalette>
 #include <QPen>
+#include <QScatterSeries>
 #include <cstddef>
 #include <vector>
 
@@ -29,6 +30,13 @@ ChartLook LookFor(const QPalette& palette);
 // apart under the common colour-vision deficiencies, and a dash of its own,
 // so that no two lines differ by colour alone.
 QPen PlanPen(std::size_t position, const ChartLook& look);
+
+// A mark's size in pixels: a ring that stands out round a line 2 px wide.
+inline constexpr qreal kMarkSize = 9;
+
+// A plot's marks (the crossings, the cheapest months) as rings of the
+// look's mark colour, hollow in its background.
+void ApplyToMarks(QScatterSeries& marks, const ChartLook& look);
 
 // What every chart of the plans takes from `look`: its face, its axes'
 // labels and titles in `font`, its grid, and each plan's line its pen.

@@ -29,18 +29,21 @@ void PlansChart::SetUp(QChartView* view, std::string_view accessibleName, QSize 
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_, 1);
   layout->addWidget(legend_);
-  // The legend names the plans in the list's order, as the plots draw them.
   QStringList names;
   for (const engine::PlanRow& row : engine::PlanTable) {
     if (row.IsPlan()) names << FromUtf8(row.Name());
   }
+  NamePlans(names);
+  ApplyLook();
+}
+
+void PlansChart::NamePlans(const QStringList& names) {
   legend_->SetEntries(names, Guarded([this](int position, bool shown) {
                         const std::vector<QLineSeries*>& lines = PlanLines();
                         if (position < static_cast<int>(lines.size())) {
                           lines[static_cast<std::size_t>(position)]->setVisible(shown);
                         }
                       }));
-  ApplyLook();
 }
 
 void PlansChart::ShowLinesAsLegendSays() {

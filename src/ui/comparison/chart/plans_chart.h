@@ -27,6 +27,9 @@ class PlansChart : public QWidget {
   // least `linesOfRoom` lines of the font wide and high, named
   // `accessibleName` for a screen reader. The plot is made by then.
   void SetUp(QChartView* view, std::string_view accessibleName, QSize linesOfRoom);
+  // The legend's entries, one per plan in the plot's order: the six's names
+  // until told others.
+  void NamePlans(const QStringList& names);
   // The lines just made, shown or hidden as the legend says.
   void ShowLinesAsLegendSays();
   // The look of the scheme in force on the view, the plot and the legend.

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/month/Unit3.h"
 
+#include <QDate>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/comparison/plan_working.h"
+#include "engine/plans/plan_file_line.h"
+#include "engine/words/filled_text.h"
+#include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/paper/estimate_page.h"
+#include "ui/comparison/plans/plan_file_dialog.h"
 #include "ui/comparison/plans/plan_window_texts.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/window_parts.h"
 #include "ui/kit/guard.h"
+#include "ui/kit/message_box.h"
 #include "ui/kit/one_line_delegate.h"
-#include "ui/kit/table_height.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -26,6 +34,11 @@ QTableView* MakeTable(QWidget* parent, ComparisonModel* model) {
   QTableView* table = MakePlansTable(parent, model, "Table", kTableName);
   table->setItemDelegate(new OneLineDelegate(table));
   return table;
+}
+
+engine::Date Today() {
+  const QDate today = QDate::currentDate();
+  return {today.year(), today.month(), today.day()};
 }
 
 // Read-only text whose value a screen reader reads whole; a label given a
@@ -55,12 +68,17 @@ QLabel* MakeSentence(QWidget* parent, const char* name) {
 TForm3::TForm3(ComparisonHost& host)
     : TForm(Spec()),
       host_(host),
-      model_(new ComparisonModel(this)),
+      plans_(new PlanDocument(this)),
+      model_(new ComparisonModel(this, *plans_)),
       Table(MakeTable(this, model_)),
       figureColumns_(*Table, 1),
-      printing_(*this),
-      plans_(new PlanDocument(this)) {
+      printing_(*this) {
   BuildControls();
+  PlanFileLine = MakeSentence(this, "PlanFileLine");
+  PlanFileLine->setAccessibleName(FromUtf8(kPlanFileLineName));
+  Discounts = new DiscountSwitches(this, *plans_);
+  OpenPlansButton = MakeButton(this, kOpenPlanFileCaption, "OpenPlansButton");
+  ClosePlansButton = MakeButton(this, kClosePlanFileCaption, "ClosePlansButton");
   Summary = MakeSentence(this, "Summary");
   vatControls_ =
       std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
@@ -79,13 +97,18 @@ TForm3::TForm3(ComparisonHost& host)
   FitAllButton = MakeButton(this, kFitAllCaption, "FitAllButton");
   BuildLayout();
   ConnectHandlers();
+  ShowPlanFile();
 }
 
 // Top to bottom as it reads. The controls were made in this order, which is
-// the order Tab visits them: the table; the VAT choice, the copy, printing
-// and the year in one row under it; the working; the chart with its legend;
-// 전체 보기 beside the ranges.
+// the order Tab visits them: the table; the plan file's line, its discounts
+// and its buttons; the VAT choice, the copy, printing and the year in one
+// row; the working; the chart with its legend; 전체 보기 beside the ranges.
 void TForm3::BuildLayout() {
+  auto* planFile = new QHBoxLayout;
+  planFile->addWidget(PlanFileLine, 1);
+  planFile->addWidget(OpenPlansButton, 0, Qt::AlignTop);
+  planFile->addWidget(ClosePlansButton, 0, Qt::AlignTop);
   auto* actions = new QHBoxLayout;
   actions->addWidget(vatControls_->Box);
   actions->addWidget(vatControls_->Note);
@@ -105,6 +128,8 @@ void TForm3::BuildLayout() {
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
   layout->addWidget(Table);
+  layout->addLayout(planFile);
+  layout->addWidget(Discounts);
   layout->addLayout(actions);
   layout->addWidget(Summary);
   layout->addWidget(Working);
@@ -114,10 +139,10 @@ void TForm3::BuildLayout() {
 }
 
 void TForm3::ConnectHandlers() {
-  connect(model_, &QAbstractItemModel::modelReset, this, Guarded([this] {
-            FitHeightToRows(*Table);
-            ShowSentences();
-          }));
+  connect(model_, &QAbstractItemModel::modelReset, this, Guarded([this] { ShowSentences(); }));
+  connect(plans_, &PlanDocument::changed, this, Guarded([this] { ShowPlanFile(); }));
+  connect(OpenPlansButton, &QPushButton::clicked, this, Guarded([this] { OpenPlanFile(); }));
+  connect(ClosePlansButton, &QPushButton::clicked, this, Guarded([this] { ClosePlanFile(); }));
   connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowSentences(); }));
   connect(Table, &QTableView::activated, this,
           Guarded([this](const QModelIndex& index) { TableActivated(index.row()); }));
@@ -138,18 +163,21 @@ void TForm3::Open() {
   activateWindow();
 }
 
+// A plan chosen in the main window since is 선택 in place of the file's.
 void TForm3::Follow(const engine::EntriesRead& input) {
+  const bool otherPlan = !(input.chosen == model_->Input().chosen);
   model_->Follow(input);
+  if (otherPlan) plans_->ChooseFilePlan(std::nullopt);
   if (year_) year_->FollowChosen(input.chosen);
   if (planWindow_) planWindow_->Follow(input.usage.usage, vat_.Value());
 }
 
 bool TForm3::MayQuit() {
-  return (!year_ || year_->MayQuit()) && (!planWindow_ || planWindow_->MayLetGo());
+  return (!year_ || year_->MayQuit()) && MayLetPlansGo();
 }
 
 void TForm3::OpenYear() {
-  if (!year_) year_ = std::make_unique<TForm4>(vat_, model_->Input());
+  if (!year_) year_ = std::make_unique<TForm4>(vat_, *plans_, model_->Input());
   year_->Open();
 }
 
@@ -205,9 +233,46 @@ PrintablePage TForm3::Estimate() const {
   return EstimatePage({model_->Input(), model_->Comparison()});
 }
 
-// A double-click or Enter on a row chooses that plan in the main window.
+// A double-click or Enter on a row chooses that plan: one of the six in the
+// main window, one of the file's here and in the year only.
 void TForm3::TableActivated(int row) {
-  if (row >= 0 && row < model_->rowCount()) host_.ChoosePlan(model_->ListRow(row));
+  if (row < 0 || row >= model_->rowCount()) return;
+  const std::optional<std::size_t> filePlan = model_->FilePlan(row);
+  plans_->ChooseFilePlan(filePlan);
+  if (!filePlan) host_.ChoosePlan(model_->ListRow(row));
+}
+
+// Changes made in the plan window and not saved are asked about first.
+bool TForm3::MayLetPlansGo() { return !planWindow_ || planWindow_->MayLetGo(); }
+
+void TForm3::OpenPlanFile() {
+  if (!MayLetPlansGo()) return;
+  const QString path = AskForPlanFile(*this, plans_->Path());
+  if (!path.isEmpty()) OpenPlanFileAt(path);
+}
+
+// A file refused leaves the plans exactly as they were.
+bool TForm3::OpenPlanFileAt(const QString& path) {
+  const std::optional<QString> problem = plans_->Open(path);
+  if (!problem) return true;
+  ShowModalBox(
+      QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
+      FromUtf8(engine::Filled(kPlanFileOpenFailed, {QDir::toNativeSeparators(path).toStdString(),
+                                                    problem->toStdString()})));
+  return false;
+}
+
+void TForm3::ClosePlanFile() {
+  if (MayLetPlansGo()) plans_->Close();
+}
+
+// The line under the table names the file open; 닫기 only with one.
+void TForm3::ShowPlanFile() {
+  const engine::PlanFile* file = plans_->File();
+  PlanFileLine->setText(file ? FromUtf8(engine::PlanFileLine(*file, Today())) : QString());
+  PlanFileLine->setAccessibleDescription(PlanFileLine->text());
+  PlanFileLine->setVisible(file != nullptr);
+  ClosePlansButton->setVisible(file != nullptr);
 }
 
 // The working follows the row in hand, by mouse or by arrow keys.

@@ -4,8 +4,9 @@
 // in the main window, the cheapest named, a chart of each plan's total
 // against the data amount, and the working of the row in hand. It follows the
 // main window's entries while it shows, and choosing a row makes that plan
-// current there. Its figures include VAT when the user asks. The year's
-// window opens from it.
+// current there. A plan file's plans join the six; choosing one of them makes
+// it 선택 here and in the year, not in the main window. Its figures include
+// VAT when the user asks. The year's window opens from it.
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "ui/comparison/month/comparison_chart.h"
 #include "ui/comparison/month/comparison_model.h"
 #include "ui/comparison/paper/page_printing.h"
+#include "ui/comparison/plans/discount_switches.h"
 #include "ui/comparison/plans/plan_document.h"
 #include "ui/comparison/plans/plan_window.h"
 #include "ui/comparison/vat_choice.h"
@@ -41,11 +43,19 @@ class TForm3 : public TForm, public ComparisonWindow {
 
   // The comparison the window shows; the VAT choice lasts for the run.
   const ComparisonModel& Model() const { return *model_; }
+  // The plan file open, which the year and the plan editor share.
+  PlanDocument& Plans() { return *plans_; }
 
   // Handlers.
   void TableActivated(int row);
   void TableCurrentRowChanged(int row);
   void CopyTable();
+  void OpenPlanFile();
+  // 요금제 파일 열기… once the file dialog has given the path; a box says
+  // why when the file is not taken. True when taken.
+  bool OpenPlanFileAt(const QString& path);
+  void ClosePlanFile();
+  bool MayLetPlansGo();
   // 1년 비교…: the year's window, made the first time from what the main window holds.
   void OpenYear();
   // 요금제 편집…: the plan window, made the first time, over the plans open here.
@@ -58,13 +68,19 @@ class TForm3 : public TForm, public ComparisonWindow {
   void ConnectHandlers();
   void ShowSentences();
   void ShowWorking(int row);
+  void ShowPlanFile();
   // The estimate of what the window shows.
   PrintablePage Estimate() const;
 
   ComparisonHost& host_;
+  PlanDocument* plans_;
   ComparisonModel* model_;
   QTableView* Table;
   WideningColumns figureColumns_;  // all but the plan's name, which gives way first
+  QLabel* PlanFileLine;            // the file's title, its date and source
+  DiscountSwitches* Discounts;
+  QPushButton* OpenPlansButton;
+  QPushButton* ClosePlansButton;
   QLabel* Summary;
   QLabel* CopyStatus;
   QPushButton* CopyButton;
@@ -81,7 +97,6 @@ class TForm3 : public TForm, public ComparisonWindow {
   VatChoice vat_;  // the year's window shares it
   std::unique_ptr<VatControls> vatControls_;
   std::unique_ptr<TForm4> year_;             // made the first time it is asked for
-  PlanDocument* plans_;                      // the plan file open, for every window of the module
   std::unique_ptr<TPlanWindow> planWindow_;  // made the first time it is asked for
 };
 

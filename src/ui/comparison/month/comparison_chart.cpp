@@ -41,7 +41,13 @@ void ComparisonChart::Redraw() {
     tippedPoints_ = 0;
     return;
   }
-  const bool made = plot_.HasFigures();
+  const bool made = plot_.HasLinesOf(comparison);
+  if (!made) {
+    QStringList names;
+    for (const engine::ComparedPlan& plan : comparison.plans) names << FromUtf8(plan.name);
+    NamePlans(names);
+    tippedPoints_ = 0;
+  }
   plot_.Show(comparison, model_.Separators());
   if (!made) MadeLines();
   TipCrossingPoints();

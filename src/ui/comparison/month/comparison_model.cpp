@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/month/comparison_model.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/words/texts.h"
 #include "ui/kit/utf8.h"
 #include "ui/kit/widening_columns.h"
 
 namespace ui {
 
-ComparisonModel::ComparisonModel(QObject* parent)
-    : PlanRowsModel(parent, engine::kComparisonColumns) {}
+ComparisonModel::ComparisonModel(QObject* parent, const PlanDocument& plans)
+    : PlanRowsModel(parent, engine::kComparisonColumns), plans_(plans) {
+  connect(&plans_, &PlanDocument::changed, this, [this] { WorkOut(); });
+}
 
 void ComparisonModel::Follow(const engine::EntriesRead& input) {
   input_ = input;
@@ -20,15 +25,20 @@ void ComparisonModel::SetVat(engine::Vat vat) {
   WorkOut();
 }
 
-// The rows stay the six plans: after the first time only their cells change.
+// While the plans stay the same, only their cells change: a keystroke
+// keeps the rows, and the row in hand.
 void ComparisonModel::WorkOut() {
-  const bool first = comparison_.plans.empty();
-  if (first) beginResetModel();
-  comparison_ = engine::ComparePlans(input_, comparison_.vat);
+  const engine::PlanChoices& choices = plans_.Choices();
+  engine::PlanComparison comparison = engine::ComparePlans(input_, choices, comparison_.vat);
+  const bool otherRows =
+      !std::ranges::equal(comparison.plans, comparison_.plans, {}, &engine::ComparedPlan::name,
+                          &engine::ComparedPlan::name);
+  if (otherRows) beginResetModel();
+  comparison_ = std::move(comparison);
   if (comparison_.vat == engine::Vat::Excluded) {
-    withVat_ = engine::ComparePlans(input_, engine::Vat::Included);
+    withVat_ = engine::ComparePlans(input_, choices, engine::Vat::Included);
   }
-  if (first) {
+  if (otherRows) {
     endResetModel();
   } else {
     AllCellsChanged();
@@ -37,6 +47,13 @@ void ComparisonModel::WorkOut() {
 
 int ComparisonModel::ListRow(int row) const {
   return comparison_.plans.at(static_cast<std::size_t>(row)).listRow;
+}
+
+std::optional<std::size_t> ComparisonModel::FilePlan(int row) const {
+  if (ListRow(row) >= 0) return std::nullopt;
+  const auto builtIn = std::ranges::count_if(
+      comparison_.plans, [](const engine::ComparedPlan& plan) { return plan.listRow >= 0; });
+  return static_cast<std::size_t>(row - builtIn);
 }
 
 int ComparisonModel::OpeningRow() const {

@@ -2,25 +2,17 @@
 #include "ui/comparison/month/comparison_plot.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "engine/comparison/chart_marks.h"
 #include "engine/comparison/plan_chart.h"
 #include "engine/words/texts.h"
+#include "ui/comparison/chart/plan_axes.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
 namespace {
-
-constexpr qreal kCrossingPointSize = 9;
-constexpr int kEdgeRoom = 6;
-
-QCategoryAxis* NewAxis(const QString& title) {
-  auto* axis = new QCategoryAxis;
-  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  axis->setTitleText(title);
-  return axis;
-}
 
 QPointF RangeOf(const QCategoryAxis& axis) { return {axis.min(), axis.max()}; }
 
@@ -35,21 +27,6 @@ std::pair<double, double> Inside(double low, double high, const engine::AxisScal
 
 }  // namespace
 
-QList<double> ShowTicks(QCategoryAxis& axis, std::string_view pattern,
-                        const engine::Separators& separators) {
-  for (const QString& label : axis.categoriesLabels()) axis.remove(label);
-  axis.setStartValue(axis.min());
-  const engine::AxisScale scale = engine::AxisCovering(axis.min(), axis.max());
-  const double slack = scale.step * 1e-9;
-  QList<double> shown;
-  for (double tick : scale.ticks) {
-    if (tick < axis.min() - slack || tick > axis.max() + slack) continue;
-    axis.append(FromUtf8(engine::FormatNumber(pattern, tick, separators)), tick);
-    shown.append(tick);
-  }
-  return shown;
-}
-
 ComparisonPlot::ComparisonPlot(QChart& chart) : chart_(chart), grid_(new PlotGrid(chart)) {
   grid_->hide();
 }
@@ -61,7 +38,7 @@ void ComparisonPlot::Show(const engine::PlanComparison& comparison,
   unit_ = comparison.usage.unit;
   typedAmount_ = comparison.usage.amount;
   separators_ = separators;
-  if (!HasFigures()) MakeAxesAndLines(comparison);
+  if (!HasLinesOf(comparison)) MakeAxesAndLines(comparison);
   amounts_->setTitleText(FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") +
                          FromUtf8(engine::UnitWord(unit_)) + u')');
   FitAll();
@@ -75,9 +52,15 @@ void ComparisonPlot::Show(const engine::PlanComparison& comparison,
   ShowCrossingPoints(comparison);
 }
 
+bool ComparisonPlot::HasLinesOf(const engine::PlanComparison& comparison) const {
+  return HasFigures() &&
+         std::ranges::equal(planLines_, comparison.plans, {}, &QLineSeries::name,
+                            [](const engine::ComparedPlan& plan) { return FromUtf8(plan.name); });
+}
+
 void ComparisonPlot::ShowProblem(const QString& message) {
   Clear();
-  chart_.setTitle(message.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+  ShowMessageOnPlot(chart_, message);
 }
 
 void ComparisonPlot::FitAll() {
@@ -105,9 +88,7 @@ void ComparisonPlot::ApplyLook(const ChartLook& look, const QFont& font) {
   ApplyToPlansChart(chart_, *grid_, planLines_, look, font);
   if (marker_ != nullptr) marker_->setPen(QPen(look.mark, 2, Qt::DashLine));
   for (QScatterSeries* point : crossingPoints_) {
-    point->setColor(look.background);
-    point->setBorderColor(look.mark);
-    point->setPen(QPen(look.mark, 2));
+    ApplyToMarks(*point, look);
     point->setPointLabelsColor(look.text);
     point->setPointLabelsFont(font);
   }
@@ -117,13 +98,7 @@ void ComparisonPlot::ApplyLook(const ChartLook& look, const QFont& font) {
 }
 
 void ComparisonPlot::Clear() {
-  grid_->hide();
-  chart_.setTitle({});
-  chart_.removeAllSeries();
-  for (QAbstractAxis* axis : chart_.axes()) {
-    chart_.removeAxis(axis);
-    delete axis;
-  }
+  ClearPlot(chart_, *grid_);
   amounts_ = totals_ = nullptr;
   planLines_.clear();
   marker_ = nullptr;
@@ -132,16 +107,12 @@ void ComparisonPlot::Clear() {
 
 // Attaching series sets the axes' ranges: ranges are set by Show once all are made.
 void ComparisonPlot::MakeAxesAndLines(const engine::PlanComparison& comparison) {
+  Clear();
   settingRanges_ = true;
-  chart_.setTitle({});
-  amounts_ = NewAxis({});
-  totals_ = NewAxis(FromUtf8(kTotalAxisTitle));
-  chart_.addAxis(amounts_, Qt::AlignBottom);
-  chart_.addAxis(totals_, Qt::AlignLeft);
-  grid_->show();
+  const PlanAxes axes = AddPlanAxes(chart_, *grid_, {});  // titled with the unit by Show
+  amounts_ = axes.across;
+  totals_ = axes.totals;
   for (QCategoryAxis* axis : {amounts_, totals_}) {
-    axis->setGridLineVisible(false);  // PlotGrid draws the grid and the axes' lines
-    axis->setLineVisible(false);
     QObject::connect(axis, &QValueAxis::rangeChanged, &chart_, [this] { KeepInsideFit(); });
   }
   for (const engine::ComparedPlan& plan : comparison.plans) {
@@ -157,9 +128,7 @@ void ComparisonPlot::MakeAxesAndLines(const engine::PlanComparison& comparison) 
 }
 
 void ComparisonPlot::AddSeries(QAbstractSeries* series) {
-  chart_.addSeries(series);
-  series->attachAxis(amounts_);
-  series->attachAxis(totals_);
+  AddOnAxes(chart_, {amounts_, totals_}, series);
 }
 
 // One point per crossing, reusing those already drawn.
@@ -173,7 +142,7 @@ void ComparisonPlot::ShowCrossingPoints(const engine::PlanComparison& comparison
   const bool making = crossingPoints_.size() < marks.size();
   while (crossingPoints_.size() < marks.size()) {
     auto* point = new QScatterSeries;
-    point->setMarkerSize(kCrossingPointSize);
+    point->setMarkerSize(kMarkSize);
     point->setPointLabelsVisible(true);
     AddSeries(point);
     crossingPoints_.push_back(point);
@@ -194,18 +163,16 @@ void ComparisonPlot::ShowTicksOfRanges() {
   KeepEdgeLabelsWhole();
 }
 
-// Labels stand centred on their ticks: the first and last amount and the top
-// total reach past the plot by half their size, so the chart leaves that much room.
+// Labels stand centred on their ticks: the chart leaves room for the halves
+// of the first and last amount and of the top total that reach past the plot.
 void ComparisonPlot::KeepEdgeLabelsWhole() {
   if (!HasFigures()) return;
   const QFontMetrics metrics(amounts_->labelsFont());
   const QStringList labels = amounts_->categoriesLabels();
-  const auto halfWidth = [&](int index) {
-    return labels.isEmpty() ? 0 : metrics.horizontalAdvance(labels.at(index)) / 2;
+  const auto width = [&](qsizetype index) {
+    return labels.isEmpty() ? 0 : metrics.horizontalAdvance(labels.at(index));
   };
-  chart_.setMargins(QMargins(halfWidth(0) + kEdgeRoom, metrics.height() / 2 + kEdgeRoom,
-                             halfWidth(static_cast<int>(labels.size()) - 1) + kEdgeRoom,
-                             kEdgeRoom));
+  chart_.setMargins(RoomForEdgeLabels(metrics, width(0), width(labels.size() - 1)));
 }
 
 }  // namespace ui

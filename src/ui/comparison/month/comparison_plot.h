@@ -10,7 +10,6 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <string_view>
 #include <vector>
 
 #include "engine/comparison/plan_comparison.h"
@@ -19,18 +18,13 @@
 
 namespace ui {
 
-// Round ticks over the axis's range, labelled as the program writes such
-// figures, on the comparison's axes and the year's totals; returns where
-// they stand.
-QList<double> ShowTicks(QCategoryAxis& axis, std::string_view pattern,
-                        const engine::Separators& separators);
-
 class ComparisonPlot {
  public:
   explicit ComparisonPlot(QChart& chart);
 
   // Draws `comparison` on its fitted axes. The axes and lines are made once
-  // and then given new figures, so that a keystroke redoes them quickly.
+  // for the plans and then given new figures, so that a keystroke redoes
+  // them quickly; other plans make them anew.
   void Show(const engine::PlanComparison& comparison, const engine::Separators& separators);
   // The calculator's message in place of the lines.
   void ShowProblem(const QString& message);
@@ -47,10 +41,13 @@ class ComparisonPlot {
   const std::vector<QScatterSeries*>& CrossingPoints() const { return crossingPoints_; }
   // Whether it shows figures, not a message.
   bool HasFigures() const { return amounts_ != nullptr; }
+  // Whether it shows the lines of `comparison`'s plans.
+  bool HasLinesOf(const engine::PlanComparison& comparison) const;
 
  private:
   void Clear();
   void MakeAxesAndLines(const engine::PlanComparison& comparison);
+  void MakeLines(const engine::PlanComparison& comparison);
   void AddSeries(QAbstractSeries* series);
   void ShowCrossingPoints(const engine::PlanComparison& comparison);
   void ShowTicksOfRanges();

@@ -81,7 +81,6 @@ QTableView* MakeYearPlansTable(QWidget* parent, YearPlansModel* model) {
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
   header->setSectionResizeMode(0, QHeaderView::Stretch);
-  FitHeightToRows(*table);
   return table;
 }
 
@@ -91,9 +90,10 @@ QString Filled(std::string_view pattern, const QString& first, const QString& se
 
 }  // namespace
 
-TForm4::TForm4(VatChoice& vat, const engine::EntriesRead& entries)
+TForm4::TForm4(VatChoice& vat, PlanDocument& plans, const engine::EntriesRead& entries)
     : TForm(Spec()),
       vat_(vat),
+      plans_(plans),
       model_(new YearModel(this, entries.separators)),
       plansModel_(new YearPlansModel(this, *model_)),
       printing_(*this) {
@@ -166,6 +166,9 @@ void TForm4::ConnectHandlers() {
   ConnectPrinting(*this, printing_, *PrintButton, *SavePdfButton, [this] { return Page(); });
   connect(OpenButton, &QPushButton::clicked, this, Guarded([this] { OpenCsv(); }));
   connect(SaveButton, &QPushButton::clicked, this, Guarded([this] { SaveCsvAs(); }));
+  connect(&plans_, &PlanDocument::changed, this,
+          Guarded([this] { model_->SetPlans(plans_.Choices()); }));
+  model_->SetPlans(plans_.Choices());
   HideOnEscape(*this);
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/fee/usage_reading.h"
 #include "ui/comparison/paper/page_printing.h"
+#include "ui/comparison/plans/plan_document.h"
 #include "ui/comparison/vat_choice.h"
 #include "ui/comparison/window_parts.h"
 #include "ui/comparison/year/months_view.h"
@@ -26,8 +27,9 @@ namespace ui {
 
 class TForm4 : public TForm {
  public:
-  // The months start as `entries` in every month; the VAT choice is `vat`.
-  TForm4(VatChoice& vat, const engine::EntriesRead& entries);
+  // The months start as `entries` in every month; the VAT choice is `vat`;
+  // the plans are the six and those of `plans`, as the comparison's.
+  TForm4(VatChoice& vat, PlanDocument& plans, const engine::EntriesRead& entries);
 
   static const FormSpec& Spec();
 
@@ -71,6 +73,7 @@ class TForm4 : public TForm {
   PrintablePage Page() const;
 
   VatChoice& vat_;
+  PlanDocument& plans_;
   YearModel* model_;
   YearPlansModel* plansModel_;
   QString file_;  // the CSV the months were last opened from or saved to

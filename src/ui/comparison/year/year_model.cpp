@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QStyle>
 
+#include "engine/comparison/plan_chart.h"
+#include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 #include "engine/year/year_paste.h"
 #include "ui/comparison/comparison_texts.h"
@@ -71,10 +73,17 @@ void YearModel::SetChosen(const engine::TRatePlan& chosen) {
   WorkOut();
 }
 
-// The rows stay the twelve months: only their cells change.
+void YearModel::SetPlans(const engine::PlanChoices& plans) {
+  input_.plans = plans;
+  WorkOut();
+}
+
+// The rows stay the twelve months: only their cells change, and the data
+// column's heading with the unit.
 void YearModel::WorkOut() {
   year_ = engine::CompareYear(input_);
   emit dataChanged(index(0, 0), index(engine::kMonthsInYear - 1, ColumnCount - 1));
+  emit headerDataChanged(Qt::Horizontal, Data, Data);
 }
 
 std::string_view YearModel::Fault(int row, int column) const {
@@ -104,8 +113,15 @@ QVariant YearModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return QVariant::fromValue((IsCell(column) ? Qt::AlignRight : Qt::AlignLeft) |
                                  Qt::AlignVCenter);
+    // A cell that does not read says why; else the row tells its month's figures.
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
+    case Qt::AccessibleDescriptionRole: {
+      const std::string_view fault = IsCell(column) ? Fault(row, column) : std::string_view();
+      if (!fault.empty()) return FromUtf8(fault);
+      const std::string figures = engine::MonthFigures(year_, row, input_.separators);
+      if (figures.empty()) return {};
+      return FromUtf8(figures);
+    }
     case kFaultRole: {
       if (!IsCell(column)) return {};
       const std::string_view fault = Fault(row, column);
@@ -142,6 +158,10 @@ QVariant YearModel::headerData(int section, Qt::Orientation orientation, int rol
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
       section >= ColumnCount) {
     return {};
+  }
+  if (section == Data) {
+    return FromUtf8(
+        engine::Filled(kUnitInHeader, {kMonthColumns[At(section)], engine::UnitWord(input_.unit)}));
   }
   return FromUtf8(kMonthColumns[At(section)]);
 }

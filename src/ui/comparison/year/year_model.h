@@ -16,7 +16,9 @@ namespace ui {
 class YearModel : public QAbstractTableModel {
  public:
   enum Column { Month, Talk, Data, Cheapest, ColumnCount };
-  // A cell that does not read holds its reason in this role (else nothing).
+  // A cell that does not read holds its reason in this role (else nothing);
+  // its tip and description say the same, and those of the rest of a filled
+  // month its figures (MonthFigures).
   static constexpr int kFaultRole = Qt::UserRole;
 
   YearModel(QObject* parent, const engine::Separators& separators);
@@ -30,6 +32,8 @@ class YearModel : public QAbstractTableModel {
   void SetUnit(engine::DataUnit unit);
   void SetVat(engine::Vat vat);
   void SetChosen(const engine::TRatePlan& chosen);
+  // The plans of the file open and its choices, as the comparison's.
+  void SetPlans(const engine::PlanChoices& plans);
 
   // Whether a month or the unit changed since Load or MarkSaved.
   bool Edited() const { return edited_; }

@@ -6,10 +6,16 @@
 
 namespace ui {
 
-// Six rows always: each change of the year rewrites their cells.
+// A change of the months rewrites the cells; a plan file opened or closed
+// makes the rows anew.
 YearPlansModel::YearPlansModel(QObject* parent, const YearModel& year)
-    : PlanRowsModel(parent, engine::kYearColumns), year_(year) {
-  connect(&year_, &QAbstractItemModel::dataChanged, this, Guarded([this] { AllCellsChanged(); }));
+    : PlanRowsModel(parent, engine::kYearColumns), year_(year), rowsShown_(PlanCount()) {
+  connect(&year_, &QAbstractItemModel::dataChanged, this, Guarded([this] {
+    if (PlanCount() == rowsShown_) return AllCellsChanged();
+    beginResetModel();
+    rowsShown_ = PlanCount();
+    endResetModel();
+  }));
 }
 
 int YearPlansModel::PlanCount() const { return static_cast<int>(year_.Comparison().plans.size()); }

@@ -21,6 +21,7 @@ class YearPlansModel : public PlanRowsModel {
   const engine::YearPlan& Plan(int row) const;
 
   const YearModel& year_;
+  int rowsShown_;
 };
 
 }  // namespace ui

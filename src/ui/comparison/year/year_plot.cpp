@@ -6,25 +6,15 @@
 
 #include "engine/comparison/axis_scale.h"
 #include "engine/words/texts.h"
+#include "ui/comparison/chart/plan_axes.h"
 #include "ui/comparison/comparison_texts.h"
-#include "ui/comparison/month/comparison_plot.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
 namespace {
 
-constexpr qreal kCheapestPointSize = 9;
-constexpr int kEdgeRoom = 6;
-
 // January stands at 1: half a month of room either side of the year.
 double MonthAt(int month) { return month + 1; }
-
-QCategoryAxis* NewAxis(const QString& title) {
-  auto* axis = new QCategoryAxis;
-  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  axis->setTitleText(title);
-  return axis;
-}
 
 // Round totals from zero, as the comparison's, past every plan's months:
 // the lines' heights compare as the totals do.
@@ -38,6 +28,8 @@ engine::AxisScale TotalsAxis(const engine::YearComparison& year) {
 
 }  // namespace
 
+int YearPlot::MonthNear(qreal x) { return std::clamp(qRound(x) - 1, 0, engine::kMonthsInYear - 1); }
+
 YearPlot::YearPlot(QChart& chart) : chart_(chart), grid_(new PlotGrid(chart)) { grid_->hide(); }
 
 void YearPlot::Show(const engine::YearComparison& year, const engine::Separators& separators) {
@@ -45,7 +37,7 @@ void YearPlot::Show(const engine::YearComparison& year, const engine::Separators
     ShowMessage(FromUtf8(year.problem.empty() ? year.summary : year.problem));
     return;
   }
-  if (!HasFigures()) MakeAxesAndLines(year);
+  if (!HasLinesOf(year)) MakeAxesAndLines(year);
   // Attaching series sets the axes' ranges: they are set once all are made.
   months_->setRange(MonthAt(0) - 0.5, MonthAt(engine::kMonthsInYear - 1) + 0.5);
   // Laying the axis out again is costly, and most changes keep it.
@@ -75,47 +67,41 @@ void YearPlot::Show(const engine::YearComparison& year, const engine::Separators
 
 void YearPlot::ApplyLook(const ChartLook& look, const QFont& font) {
   ApplyToPlansChart(chart_, *grid_, planLines_, look, font);
-  if (cheapest_ != nullptr) {
-    cheapest_->setColor(look.background);
-    cheapest_->setBorderColor(look.mark);
-    cheapest_->setPen(QPen(look.mark, 2));
-  }
-  // The top total stands centred on its tick: room for half of it above the plot.
-  const QFontMetrics metrics(font);
-  chart_.setMargins(QMargins(kEdgeRoom, metrics.height() / 2 + kEdgeRoom, kEdgeRoom, kEdgeRoom));
+  if (cheapest_ != nullptr) ApplyToMarks(*cheapest_, look);
+  // The months' labels stand well inside the plot: only the top total reaches past it.
+  chart_.setMargins(RoomForEdgeLabels(QFontMetrics(font), 0, 0));
   look_ = look;
   font_ = font;
 }
 
-void YearPlot::ShowMessage(const QString& message) {
-  grid_->hide();
-  chart_.removeAllSeries();
-  for (QAbstractAxis* axis : chart_.axes()) {
-    chart_.removeAxis(axis);
-    delete axis;
-  }
+bool YearPlot::HasLinesOf(const engine::YearComparison& year) const {
+  return HasFigures() &&
+         std::ranges::equal(planLines_, year.plans, {}, &QLineSeries::name,
+                            [](const engine::YearPlan& plan) { return FromUtf8(plan.name); });
+}
+
+void YearPlot::Clear() {
+  ClearPlot(chart_, *grid_);
   months_ = totals_ = nullptr;
   totalsShown_ = {};
   planLines_.clear();
   cheapest_ = nullptr;
-  chart_.setTitle(message.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+}
+
+void YearPlot::ShowMessage(const QString& message) {
+  Clear();
+  ShowMessageOnPlot(chart_, message);
 }
 
 // Every month is labelled, filled or not, so that a gap shows as one.
 void YearPlot::MakeAxesAndLines(const engine::YearComparison& year) {
-  chart_.setTitle({});
-  months_ = NewAxis(FromUtf8(kMonthAxisTitle));
+  Clear();
+  const PlanAxes axes = AddPlanAxes(chart_, *grid_, FromUtf8(kMonthAxisTitle));
+  months_ = axes.across;
+  totals_ = axes.totals;
   months_->setStartValue(MonthAt(0) - 0.5);
   for (int month = 0; month < engine::kMonthsInYear; ++month) {
     months_->append(FromUtf8(engine::MonthName(month)), MonthAt(month));
-  }
-  totals_ = NewAxis(FromUtf8(kTotalAxisTitle));
-  chart_.addAxis(months_, Qt::AlignBottom);
-  chart_.addAxis(totals_, Qt::AlignLeft);
-  grid_->show();
-  for (QCategoryAxis* axis : {months_, totals_}) {
-    axis->setGridLineVisible(false);  // PlotGrid draws the grid and the axes' lines
-    axis->setLineVisible(false);
   }
   for (const engine::YearPlan& plan : year.plans) {
     auto* line = new QLineSeries;
@@ -124,15 +110,11 @@ void YearPlot::MakeAxesAndLines(const engine::YearComparison& year) {
     planLines_.push_back(line);
   }
   cheapest_ = new QScatterSeries;  // drawn over the lines, but not a plan: it has no name
-  cheapest_->setMarkerSize(kCheapestPointSize);
+  cheapest_->setMarkerSize(kMarkSize);
   AddSeries(cheapest_);
   ApplyLook(look_, font_);
 }
 
-void YearPlot::AddSeries(QAbstractSeries* series) {
-  chart_.addSeries(series);
-  series->attachAxis(months_);
-  series->attachAxis(totals_);
-}
+void YearPlot::AddSeries(QAbstractSeries* series) { AddOnAxes(chart_, {months_, totals_}, series); }
 
 }  // namespace ui

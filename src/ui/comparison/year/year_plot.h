@@ -23,8 +23,8 @@ class YearPlot {
   explicit YearPlot(QChart& chart);
 
   // Draws `year`'s months; without one (no month filled, or a problem) its
-  // summary or problem in their place. The axes and lines are made once and
-  // then given new figures.
+  // summary or problem in their place. The axes and lines are made once for
+  // the plans and then given new figures; other plans make them anew.
   void Show(const engine::YearComparison& year, const engine::Separators& separators);
   // The look's colours and the font on every part.
   void ApplyLook(const ChartLook& look, const QFont& font);
@@ -33,8 +33,13 @@ class YearPlot {
   QScatterSeries* CheapestPoints() const { return cheapest_; }
   // Whether it shows figures, not a message.
   bool HasFigures() const { return months_ != nullptr; }
+  // Whether it shows the lines of `year`'s plans.
+  bool HasLinesOf(const engine::YearComparison& year) const;
+  // The month (0 = January) drawn nearest `x` on the month axis.
+  static int MonthNear(qreal x);
 
  private:
+  void Clear();
   void ShowMessage(const QString& message);
   void MakeAxesAndLines(const engine::YearComparison& year);
   void AddSeries(QAbstractSeries* series);

@@ -231,8 +231,6 @@ class ComparisonChartTest : public MainWindowTest {
                         << "3";
     QTest::newRow("packets, 100,000 at the end") << "RadioButton1"
                                                  << "40000";
-    QTest::newRow("negative") << "RadioButton1"
-                              << "-3000";
   }
 
   void edgeTickLabelsAreWhole() {

@@ -77,8 +77,9 @@ QString FocusName() {
 
 // Every control the window has, in the order it reads.
 QStringList ReadingOrder() {
-  QStringList order{"Table",         "VatBox",     "CopyButton", "PrintButton",
-                    "SavePdfButton", "YearButton", "Working",    "chart"};
+  // 요금제 파일 닫기 shows with a file only.
+  QStringList order{"Table",         "OpenPlansButton", "VatBox",  "CopyButton", "PrintButton",
+                    "SavePdfButton", "YearButton",      "Working", "chart"};
   for (QCheckBox* entry : LegendEntries()) order << QStringLiteral("legend ") + entry->text();
   order << "FitAllButton";
   return order;

@@ -4,6 +4,7 @@
 // month, a file that does not read refused with its line while the months
 // stay as they were, a save that fails saying why and leaving the old file;
 // and quitting with months not saved asks first.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -129,18 +130,24 @@ class YearFileTest : public MainWindowTest {
   void aFileThatDoesNotReadIsRefused_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("problem");
-    QTest::addRow("a header of other columns")
-        << "month,talk,data\n1,40,2\n"
+    QTest::addRow("a header without the talk time")
+        << "month,talk,data MB\n1,40,2\n"
         << Utf8(
-               "1번째 줄: 첫 줄은 \"월,통화 시간(분),데이터 사용량(MB)\"처럼 월, 통화 시간(분), "
-               "데이터 사용량(패킷, KB 또는 MB)의 세 칸이어야 합니다.");
+               "1번째 줄: 첫 줄에 통화 시간 칸이 없습니다. 첫 줄에는 \"월,통화 시간(분),데이터 "
+               "사용량(MB)\"처럼 월, 통화 시간(분), 데이터 사용량(패킷, KB, MB 또는 GB) 칸의 "
+               "이름이 "
+               "있어야 합니다.");
     QTest::addRow("a month twice") << Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,40,2\n1,35,8\n")
                                    << Utf8("3번째 줄: 1월이 2번째 줄에 이미 있습니다.");
-    QTest::addRow("a grouped number")
-        << Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,40,2\n2,\"1,035\",8\n")
+    QTest::addRow("a negative cell")
+        << Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,40,2\n2,\"-1,035\",8\n")
+        << Utf8("3번째 줄: 통화 시간이 음수입니다: \"-1,035\"");
+    // Quoted in part, on one line: the box never lays out the file's own text.
+    QTest::addRow("a cell of half a megabyte")
+        << Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,40,") + QString(500000, u'9') + u'\n'
         << Utf8(
-               "3번째 줄: 통화 시간을 숫자로 읽을 수 없습니다: \"1,035\" (소수점은 \".\", "
-               "자릿수 구분 없이)");
+               "2번째 줄: 데이터 사용량이 500000자로 너무 깁니다: "
+               "\"999999999999999999999999999999…\" (100자까지)");
   }
 
   // A box names the path, the line and why; the months, the unit, the title
@@ -164,6 +171,89 @@ class YearFileTest : public MainWindowTest {
     QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), QStringLiteral("MB"));
     QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
     QVERIFY(Year()->Model().Edited());
+  }
+
+  // Saved by a spreadsheet from a sheet with its own headings, among other
+  // columns, in C.UTF-8 ("," between fields, "2,048.00" quoted) and in
+  // de_DE.UTF-8 (";", "2.048,00"): the same year, the same answer.
+  void aSpreadsheetsOwnFileGivesTheSameAnswer_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QStringList kilobytes;
+    for (const QString& megabytes : kFirstData)
+      kilobytes << QString::number(megabytes.toInt() * 1024);
+    QTest::addColumn<QStringList>("data");
+    QTest::addRow("C, MB") << "calc_c_mb.csv"
+                           << "MB" << kFirstData;
+    QTest::addRow("de_DE, MB") << "calc_de_mb.csv"
+                               << "MB" << kFirstData;
+    QTest::addRow("C, KB grouped") << "calc_c_kb.csv"
+                                   << "KB" << kilobytes;
+    QTest::addRow("de_DE, KB grouped") << "calc_de_kb.csv"
+                                       << "KB" << kilobytes;
+  }
+
+  void aSpreadsheetsOwnFileGivesTheSameAnswer() {
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, data);
+    ChooseUnit("패킷");
+    {
+      const FileDialogAnswer answer(QString::fromUtf8(YEAR_SHEETS "/") + name);
+      Click(YearControl<QPushButton>("OpenButton"));
+    }
+    QCOMPARE(MonthColumn(YearModel::Talk), kFirstTalk);
+    QCOMPARE(MonthColumn(YearModel::Data), data);
+    QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), unit);
+    QCOMPARE(Rows(Plans()), FirstExamplePlans());
+    QVERIFY(!Year()->Model().Edited());
+  }
+
+  void whatIsNoYearIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    const QString fifo = folder_.filePath(QStringLiteral("fifo.csv"));
+    QFile::remove(fifo);
+    mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    QTest::addRow("a FIFO, without a writer")
+        << fifo << Utf8("파이프(FIFO)라서 열 수 없습니다. 일반 파일을 고르세요.");
+    const QString zero = folder_.filePath(QStringLiteral("zero.csv"));
+    QFile::link(QStringLiteral("/dev/zero"), zero);
+    QTest::addRow("/dev/zero behind a .csv link")
+        << zero << Utf8("장치 파일이라서 열 수 없습니다. 일반 파일을 고르세요.");
+    const QString large = folder_.filePath(QStringLiteral("large.csv"));
+    Write(large, Utf8("월,통화 시간(분),데이터 사용량(MB)\n").toUtf8() +
+                     QByteArray(2 * 1024 * 1024, '\n'));
+    QTest::addRow("2 MB") << large << Utf8("파일이 너무 큽니다. 1 MB까지 열 수 있습니다.");
+    const QString utf16 = folder_.filePath(QStringLiteral("utf16.csv"));
+    QByteArray wide("\xFF\xFE", 2);
+    const QString text = Utf8("월,통화 시간(분),데이터 사용량(MB)\r\n1,40,2\r\n");
+    wide.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    Write(utf16, wide);
+    QTest::addRow("UTF-16") << utf16
+                            << Utf8(
+                                   "CSV 파일이 아닙니다. UTF-16으로 저장된 파일입니다. UTF-8로 "
+                                   "저장해서 여세요.");
+    const QString png = folder_.filePath(QStringLiteral("picture.csv"));
+    Write(png, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    QTest::addRow("a picture")
+        << png << Utf8("CSV 파일이 아닙니다. 글자가 아닌 바이트(NUL)가 들어 있습니다.");
+  }
+
+  // Through the dialog, a box says why at once; the months stay as they were.
+  void whatIsNoYearIsRefusedAtOnce() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    PasteTheFirstExample();
+    const QList<QStringList> months = Rows(Months());
+    {
+      const FileDialogAnswer answer(path);
+      Click(YearControl<QPushButton>("OpenButton"));
+    }
+    QCOMPARE(Boxes().Take(),
+             QStringList{ErrorBox(Utf8("파일을 열지 못했습니다.\n") + path + u'\n' + reason)});
+    QCOMPARE(Rows(Months()), months);
+    QCOMPARE(Rows(Plans()), FirstExamplePlans());
   }
 
   void aSaveThatFailsSaysWhy_data() {

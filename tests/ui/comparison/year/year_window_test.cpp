@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScatterSeries>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include "alt_letters.h"
 #include "comparison/year/year_driver.h"
@@ -184,8 +185,44 @@ class YearWindowTest : public MainWindowTest {
     for (int column = 0; column < 5; ++column) {
       plans << Plans()->model()->headerData(column, Qt::Horizontal).toString();
     }
-    QCOMPARE(months, Utf8List({"월", "통화 시간 (분)", "데이터 사용량", "그 달 최저"}));
+    // No packets in the main window: the year starts in MB, as bills give it.
+    QCOMPARE(months, Utf8List({"월", "통화 시간 (분)", "데이터 사용량 (MB)", "그 달 최저"}));
     QCOMPARE(plans, Utf8List({"요금제", "합계", "한 달 평균", "가장 싼 달", "비고"}));
+    ChooseUnit("KB");
+    QCOMPARE(Months()->model()->headerData(YearModel::Data, Qt::Horizontal).toString(),
+             Utf8("데이터 사용량 (KB)"));
+  }
+
+  void aHeadingRowIsReadByItsNames_data() {
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("unit");
+    QStringList kilobytes;
+    for (const QString& megabytes : kFirstData) {
+      kilobytes << QLocale(QLocale::English).toString(megabytes.toInt() * 1024);
+    }
+    QTest::addRow("our own headings")
+        << Utf8("통화 시간(분)\t데이터 사용량(MB)\r\n") + Block(kFirstTalk, kFirstData) << "MB";
+    // In another order, beside a month column, grouped as a spreadsheet copies it.
+    QString sheet = Utf8("데이터(KB)\t월\t통화(분)\n");
+    for (int month = 11; month >= 0; --month) {
+      sheet += kilobytes[month] + u'\t' + QString::number(month + 1) + Utf8("월\t") +
+               kFirstTalk[month] + u'\n';
+    }
+    QTest::addRow("a sheet's own headings, in KB") << sheet << "KB";
+  }
+
+  // A block copied with its heading row: the row places the columns and
+  // names the unit, and is no month.
+  void aHeadingRowIsReadByItsNames() {
+    QFETCH(QString, block);
+    QFETCH(QString, unit);
+    ChooseUnit("패킷");
+    PasteIntoMonths(block, 0, YearModel::Data);
+    QCOMPARE(YearStatus()->text(), QString());
+    QCOMPARE(MonthColumn(YearModel::Talk), kFirstTalk);
+    QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), unit);
+    QCOMPARE(Rows(Plans()), FirstExamplePlans());
+    QVERIFY(Year()->Model().Edited());
   }
 
   void samePastedAsTyped_data() {
@@ -229,6 +266,11 @@ class YearWindowTest : public MainWindowTest {
                                    << Utf8(
                                           "3줄을 붙여 넣을 수 없습니다. 11월부터는 2개월만 "
                                           "남았습니다.");
+    QTest::addRow("a cell of a megabyte")
+        << QStringLiteral("40\t") + QString(1 << 20, u'7') + u'\n' << 0 << int(YearModel::Talk)
+        << Utf8(
+               "1번째 줄 2번째 칸이 1048576자로 너무 깁니다: \"777777777777777777777777777777…\" "
+               "(한 칸에 100자까지)");
   }
 
   // It says why beside the table, and the months stay as they were.
@@ -296,6 +338,8 @@ class YearWindowTest : public MainWindowTest {
         << int(YearModel::Data) << ""
         << Utf8("같은 달의 다른 칸에 값이 있으면 이 칸도 채워야 합니다.")
         << Utf8("3월 데이터 사용량을 읽을 수 없습니다");
+    QTest::addRow("negative") << int(YearModel::Talk) << "-5" << Utf8("0 이상인 수를 입력하세요.")
+                              << Utf8("3월 통화 시간을 읽을 수 없습니다");
   }
 
   // A cell that does not read is marked (a shade and a sign) with its reason
@@ -413,6 +457,71 @@ class YearWindowTest : public MainWindowTest {
     QVERIFY(YearControl<QLabel>("VatNote")->isVisible());
   }
 
+  // The year's window made while VAT is already on shows its figures with VAT
+  // from the first: every month 0 minutes and 0 MB, Data 슬림형's 7,500원 a
+  // month × 12 × 1.1.
+  void firstOpenedWithVatOnShowsVat() {
+    ui::VatChoice vat;
+    vat.Set(engine::Vat::Included);
+    ui::PlanDocument noFile(nullptr);
+    const ui::TForm4 year(vat, noFile, Comparison()->Model().Input());
+    auto* plans = year.findChild<QTableView*>(QStringLiteral("Plans"));
+    QCOMPARE(Rows(plans).at(0).at(1), Utf8("99,000.00원"));
+    QVERIFY(year.findChild<QCheckBox*>(QStringLiteral("VatBox"))->isChecked());
+    QVERIFY(year.Model().Comparison().vat == engine::Vat::Included);
+  }
+
+  // Each month's row tells that month's figures under each plan, the
+  // cheapest marked, as its tip and description, following the VAT choice.
+  void eachMonthTellsItsFigures() {
+    PasteIntoMonths(Block(kFirstTalk, kFirstData), 0, YearModel::Talk);
+    // March by hand: Data 슬림형 7,500 + 540 call units × 65 + 2,048 packets × 1.5.
+    const QString march = Utf8(
+        "3월: 통화 90분, 데이터 1 MB (부가세 별도)\n"
+        "Data 슬림형: 45,672.00원\n"
+        "Data 라이트: 50,100.00원\n"
+        "Data 레귤러: 57,100.00원\n"
+        "Data 라이트 플러스: 25,857.60원 (최저)\n"
+        "Data 레귤러 플러스: 32,260.00원\n"
+        "Data 프리미엄: 51,720.00원");
+    for (int column : {int(YearModel::Month), int(YearModel::Talk), int(YearModel::Cheapest)}) {
+      QCOMPARE(MonthCell(2, column).data(Qt::ToolTipRole).toString(), march);
+      QCOMPARE(MonthCell(2, column).data(Qt::AccessibleDescriptionRole).toString(), march);
+    }
+    QVERIFY(MonthCell(6, YearModel::Data)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith(Utf8("7월: 통화 80분, 데이터 10 MB (부가세 별도)\n")));
+    QTest::mouseClick(YearVatBox(), Qt::LeftButton);
+    QVERIFY(MonthCell(2, YearModel::Month)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .startsWith(Utf8("3월: 통화 90분, 데이터 1 MB (부가세 10% 포함)\n"
+                                 "Data 슬림형: 50,239.20원\n")));
+    QTest::mouseClick(YearVatBox(), Qt::LeftButton);
+  }
+
+  // The pointer on a line's point of a month: the tip tells that month.
+  void aPointOfTheChartTellsItsMonth() {
+    PasteIntoMonths(Block(kFirstTalk, kFirstData), 0, YearModel::Talk);
+    auto* view = Year()->findChild<QChartView*>();
+    QTRY_VERIFY(view->isVisible());
+    QLineSeries* slim = PlanLines()[0];
+    for (int month : {2, 9}) {
+      const QPointF point = slim->at(month);
+      const QPoint at =
+          view->mapFromScene(YearChartOf()->mapToScene(YearChartOf()->mapToPosition(point, slim)));
+      QTest::mouseMove(view->viewport(), at + QPoint(40, 0));
+      QTest::mouseMove(view->viewport(), at);
+      QTRY_VERIFY(QToolTip::isVisible());
+      QVERIFY2(QToolTip::text().startsWith(Utf8("%1월: ").arg(month + 1)),
+               qPrintable(QToolTip::text()));
+      QVERIFY(QToolTip::text().contains(
+          Utf8("Data 슬림형: ") + QLocale(QLocale::English).toString(point.y(), 'f', 2) + u'원'));
+    }
+    QToolTip::hideText();
+  }
+
   // One line per plan through its total of each month filled, in the
   // comparison's pens, and a point on the cheapest of each month.
   void chartDrawsEachMonthFilled() {
@@ -440,6 +549,14 @@ class YearWindowTest : public MainWindowTest {
             ->categoriesLabels();
     QCOMPARE(monthLabels.size(), 12);
     QCOMPARE(monthLabels.first(), Utf8("1월"));
+    QStringList titles;
+    for (QAbstractAxis* axis : YearChartOf()->axes()) titles << axis->titleText();
+    QCOMPARE(titles, Utf8List({"월", "총 사용료 (원)"}));
+    const QStringList totalLabels =
+        qobject_cast<QCategoryAxis*>(YearChartOf()->axes(Qt::Vertical).value(0))
+            ->categoriesLabels();
+    QCOMPARE(totalLabels.first(), Utf8("0원"));
+    QVERIFY2(totalLabels.last().endsWith(Utf8("0,000원")), qPrintable(totalLabels.last()));
   }
 
   // A scheme changed while the window shows: the chart takes its colours.
