@@ -172,9 +172,7 @@ void TForm3::Follow(const engine::EntriesRead& input) {
   if (planWindow_) planWindow_->Follow(input.usage.usage, vat_.Value());
 }
 
-bool TForm3::MayQuit() {
-  return (!year_ || year_->MayQuit()) && MayLetPlansGo();
-}
+bool TForm3::MayQuit() { return (!year_ || year_->MayQuit()) && MayLetPlansGo(); }
 
 void TForm3::OpenYear() {
   if (!year_) year_ = std::make_unique<TForm4>(vat_, *plans_, model_->Input());

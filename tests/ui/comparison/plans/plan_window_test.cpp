@@ -29,7 +29,7 @@ ui::TPlanWindow* PlanWindow() {
   return nullptr;
 }
 
-ui::PlanDocument& Document() { return *Comparison()->findChild<ui::PlanDocument*>(); }
+ui::PlanDocument& Document() { return Comparison()->Plans(); }
 
 template <typename Control>
 Control* PlanControl(const char* name) {
@@ -107,8 +107,8 @@ class PlanWindowTest : public MainWindowTest {
       QTest::mouseClick(Button("Button2"), Qt::LeftButton);
       QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
     }
+    Document().Close();  // what the plan window holds let go without a question
     ResetComparison();
-    Document().Close();
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
     QTest::keyClick(Comparison(), Qt::Key_E, Qt::AltModifier);  // a click shown for a moment
     QTRY_VERIFY(PlanWindow() != nullptr && PlanWindow()->isActiveWindow());
@@ -152,15 +152,19 @@ class PlanWindowTest : public MainWindowTest {
 
   void plansOfEachShapeTypedByKeys_data() {
     QTest::addColumn<QString>("shape");
-    QTest::addColumn<QString>("data");     // the 기본 데이터 column
-    QTest::addColumn<QString>("beyond");   // the 넘으면 column
-    QTest::addColumn<double>("atTwoGb");   // the total at 200 minutes and 2,048 MB
-    QTest::addRow("slowed") << "slowed" << Utf8("7 GB, 넘으면 1 Mbps") << Utf8("없음") << 24750.0;
+    QTest::addColumn<QString>("data");             // the 기본 데이터 column
+    QTest::addColumn<QString>("beyond");           // the 넘으면 column
+    QTest::addColumn<double>("atTwoGb");           // the total at 200 minutes and 2,048 MB
+    QTest::addColumn<QString>("comparisonTotal");  // for the main window's usage, none
+    QTest::addColumn<QString>("yearSum");          // the same twelve months
+    QTest::addRow("slowed") << "slowed" << Utf8("7 GB, 넘으면 1 Mbps") << Utf8("없음") << 24750.0
+                            << Utf8("24,750.00원") << Utf8("297,000.00원");
     QTest::addRow("capped per packet")
         << "capped" << Utf8("1 GB") << Utf8("통화 1.98원/초, 데이터 0.011원/패킷 (상한 19,800원)")
-        << 9900 - 2475 - 1000 + 100 * 60 * 1.98 + 19800.0;
+        << 9900 - 2475 - 1000 + 100 * 60 * 1.98 + 19800.0 << Utf8("6,425.00원")
+        << Utf8("77,100.00원");
     QTest::addRow("per MB") << "perMegabyte" << Utf8("500 MB") << Utf8("데이터 22.528원/MB")
-                            << 20000 + 1548 * 22.528;
+                            << 20000 + 1548 * 22.528 << Utf8("20,000.00원") << Utf8("240,000.00원");
   }
 
   // Each shape typed as a person types it; the list, the document and the
@@ -170,6 +174,8 @@ class PlanWindowTest : public MainWindowTest {
     QFETCH(QString, data);
     QFETCH(QString, beyond);
     QFETCH(double, atTwoGb);
+    QFETCH(QString, comparisonTotal);
+    QFETCH(QString, yearSum);
     if (shape == u"slowed") {
       NewPlan(QStringLiteral("LTE 7GB+"), QStringLiteral("33000"));
       Click(PlanControl<QRadioButton>("TalkUnlimited"));
@@ -218,6 +224,25 @@ class PlanWindowTest : public MainWindowTest {
     QCOMPARE(Cell(6, PlanListModel::Data), data);
     QCOMPARE(Cell(6, PlanListModel::Beyond), beyond);
     QCOMPARE(TotalFor(DocumentPlan(0), 200, 2048), atTwoGb);
+    // The comparison and the year take it at once, and it reads back from its file the same.
+    const QStringList compared = ComparisonRow(6);
+    QCOMPARE(compared.value(4), comparisonTotal);
+    QCOMPARE(compared.value(0), Cell(6, PlanListModel::Group).isEmpty()
+                                    ? Cell(6, PlanListModel::Name)
+                                    : u'[' + Cell(6, PlanListModel::Group) + QStringLiteral("] ") +
+                                          Cell(6, PlanListModel::Name));
+    Comparison()->activateWindow();
+    Click(Comparison()->findChild<QPushButton*>("YearButton"));
+    QVERIFY(Year() != nullptr);
+    Year()->StartFrom(Comparison()->Model().Input());
+    QCOMPARE(Rows(Plans()).value(6).value(0), compared.value(0));
+    QCOMPARE(Rows(Plans()).value(6).value(1), yearSum);
+    Year()->hide();
+    const QString path = folder_.filePath(shape + QStringLiteral(".pdaplans.toml"));
+    QVERIFY(PlanWindow()->SavePlansFile(path));
+    Document().Close();
+    QCOMPARE(Document().Open(path), std::nullopt);
+    QCOMPARE(ComparisonRow(6), compared);
     const QString preview = PlanControl<QPlainTextEdit>("Preview")->toPlainText();
     QVERIFY2(preview.startsWith(Utf8("기본료\n")), qPrintable(preview));
   }
@@ -231,8 +256,8 @@ class PlanWindowTest : public MainWindowTest {
     QTest::addRow("negative") << QByteArray("MonthlyFee") << QStringLiteral("-1")
                               << Utf8("0 이상이어야 합니다.");
     QTest::addRow("empty") << QByteArray("MonthlyFee") << QString() << Utf8("비워 둘 수 없습니다.");
-    QTest::addRow("a name used twice") << QByteArray("PlanName") << Utf8("먼저 것")
-                                       << Utf8("같은 이름의 요금제가 이미 있습니다.");
+    QTest::addRow("a name used twice")
+        << QByteArray("PlanName") << Utf8("먼저 것") << Utf8("같은 이름의 요금제가 이미 있습니다.");
   }
 
   // The reason in the tooltip and the description, a sign in the field; the
@@ -321,10 +346,12 @@ class PlanWindowTest : public MainWindowTest {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("answer");  // the button clicked; "" for no question
     QTest::addColumn<bool>("mayQuit");
-    QTest::addRow("nothing changed: no question") << "" << "" << true;
-    QTest::addRow("a plan selected: no question") << "select" << "" << true;
-    for (const char* change : {"new", "copy", "delete", "fee", "discount", "title", "asOf",
-                               "source"}) {
+    QTest::addRow("nothing changed: no question") << ""
+                                                  << "" << true;
+    QTest::addRow("a plan selected: no question") << "select"
+                                                  << "" << true;
+    for (const char* change :
+         {"new", "copy", "delete", "fee", "discount", "title", "asOf", "source"}) {
       QTest::addRow("%s, 저장 안 함", change) << change << Utf8("저장 안 함") << true;
       QTest::addRow("%s, 취소", change) << change << Utf8("취소") << false;
     }
