@@ -405,6 +405,48 @@ class PlanWindowTest : public MainWindowTest {
     }
   }
 
+  void openingOrClosingAnotherFileAsksFirst_data() {
+    QTest::addColumn<QByteArray>("button");  // in the comparison
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");  // the plans typed gave way
+    for (const char* button : {"OpenPlansButton", "ClosePlansButton"}) {
+      QTest::addRow("%s, 저장 안 함", button) << QByteArray(button) << Utf8("저장 안 함") << true;
+      QTest::addRow("%s, 취소", button) << QByteArray(button) << Utf8("취소") << false;
+    }
+  }
+
+  // A discount edited and not saved: the comparison's 열기… and 닫기 ask
+  // before the plans give way, and 취소 keeps them.
+  void openingOrClosingAnotherFileAsksFirst() {
+    QFETCH(QByteArray, button);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    const QString other = folder_.filePath(QStringLiteral("other.pdaplans.toml"));
+    NewPlan(Utf8("다른 것"), QStringLiteral("1"));
+    QVERIFY(PlanWindow()->SavePlansFile(other));
+    Document().Close();
+    NewPlan(Utf8("가"), QStringLiteral("1000"));
+    Click(PlanControl<QPushButton>("AddDiscount"));
+    TypeInto(QApplication::focusWidget(), Utf8("결합"));
+    TypeField("DiscountValue", QStringLiteral("5"));
+    Boxes().InspectEachBox([answer](QMessageBox& box) {
+      for (QAbstractButton* choice : box.buttons()) {
+        if (choice->text() == answer) Click(choice);
+      }
+    });
+    {
+      const FileDialogAnswer open(other);
+      Comparison()->findChild<QPushButton*>(button)->click();
+    }
+    Boxes().InspectEachBox(nullptr);
+    QCOMPARE(Boxes().Take(), QStringList{QuitQuestion()});
+    QCOMPARE(Document().File() != nullptr && DocumentPlan(0).name == "가", !replaced);
+    QCOMPARE(PlanWindow()->Modified(), !replaced);
+    QCOMPARE(Cell(6, PlanListModel::Name), !replaced                     ? Utf8("가")
+                                           : button == "OpenPlansButton" ? Utf8("다른 것")
+                                                                         : QString());
+  }
+
  private:
   QTemporaryDir folder_;
 };
