@@ -223,10 +223,11 @@ class PlanWindowTest : public MainWindowTest {
     }
     QCOMPARE(Cell(6, PlanListModel::Data), data);
     QCOMPARE(Cell(6, PlanListModel::Beyond), beyond);
-    QCOMPARE(TotalFor(DocumentPlan(0), 200, 2048), atTwoGb);
     // The comparison and the year take it at once, and it reads back from its file the same.
+    QCOMPARE(ComparisonTable()->model()->rowCount(), 7);
     const QStringList compared = ComparisonRow(6);
     QCOMPARE(compared.value(4), comparisonTotal);
+    QCOMPARE(TotalFor(DocumentPlan(0), 200, 2048), atTwoGb);
     QCOMPARE(compared.value(0), Cell(6, PlanListModel::Group).isEmpty()
                                     ? Cell(6, PlanListModel::Name)
                                     : u'[' + Cell(6, PlanListModel::Group) + QStringLiteral("] ") +
