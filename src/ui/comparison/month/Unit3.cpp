@@ -249,6 +249,11 @@ void TForm3::OpenPlanFile() {
   if (!path.isEmpty()) OpenPlanFileAt(path);
 }
 
+void TForm3::OpenPlanFile(const QString& path) {
+  Open();
+  if (MayLetPlansGo()) OpenPlanFileAt(path);
+}
+
 // A file refused leaves the plans exactly as they were.
 bool TForm3::OpenPlanFileAt(const QString& path) {
   const std::optional<QString> problem = plans_->Open(path);

@@ -40,6 +40,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   QWidget& Window() override { return *this; }
   void PreviewEstimate(const engine::EntriesRead& input) override;
   bool MayQuit() override;
+  void OpenPlanFile(const QString& path) override;
 
   // The comparison the window shows; the VAT choice lasts for the run.
   const ComparisonModel& Model() const { return *model_; }

@@ -448,6 +448,22 @@ class PlanWindowTest : public MainWindowTest {
                                                                          : QString());
   }
 
+  // The program's argument, as a file manager passes it: the comparison
+  // shows with the file's plans, the plan window with them too.
+  void aPlanFileGivenToTheProgramOpensInTheComparison() {
+    const QString path = folder_.filePath(Utf8("받은 요금제.pdaplans.toml"));
+    NewPlan(Utf8("받은 것"), QStringLiteral("12000"));
+    QVERIFY(PlanWindow()->SavePlansFile(path));
+    Document().Close();
+    Comparison()->hide();
+    ui::Form1->OpenPlanFile(path);
+    QVERIFY(Comparison()->isVisible());
+    QCOMPARE(ComparisonRow(6).value(0), Utf8("받은 것"));
+    QCOMPARE(ComparisonRow(6).value(4), Utf8("12,000.00원"));
+    QCOMPARE(Cell(6, PlanListModel::Name), Utf8("받은 것"));
+    QCOMPARE(PlanWindow()->windowFilePath(), path);
+  }
+
  private:
   QTemporaryDir folder_;
 };
