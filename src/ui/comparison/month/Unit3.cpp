@@ -79,6 +79,7 @@ TForm3::TForm3(ComparisonHost& host)
   Discounts = new DiscountSwitches(this, *plans_);
   OpenPlansButton = MakeButton(this, kOpenPlanFileCaption, "OpenPlansButton");
   ClosePlansButton = MakeButton(this, kClosePlanFileCaption, "ClosePlansButton");
+  PlansButton = MakeButton(this, kEditPlansCaption, "PlansButton");
   Summary = MakeSentence(this, "Summary");
   vatControls_ =
       std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
@@ -88,7 +89,6 @@ TForm3::TForm3(ComparisonHost& host)
   PrintButton = MakeButton(this, kPrintCaption, "PrintButton");
   SavePdfButton = MakeButton(this, kSavePdfCaption, "SavePdfButton");
   YearButton = MakeButton(this, kYearButtonCaption, "YearButton");
-  PlansButton = MakeButton(this, kEditPlansCaption, "PlansButton");
   Working = MakeWorkingPane(this);
   Chart = new ComparisonChart(this, *model_);
   Ranges = MakeSentence(this, "Ranges");
@@ -102,13 +102,14 @@ TForm3::TForm3(ComparisonHost& host)
 
 // Top to bottom as it reads. The controls were made in this order, which is
 // the order Tab visits them: the table; the plan file's line, its discounts
-// and its buttons; the VAT choice, the copy, printing and the year in one
+// and its buttons (열기, 닫기, 편집); the VAT choice, the copy, printing and the year in one
 // row; the working; the chart with its legend; 전체 보기 beside the ranges.
 void TForm3::BuildLayout() {
   auto* planFile = new QHBoxLayout;
   planFile->addWidget(PlanFileLine, 1);
   planFile->addWidget(OpenPlansButton, 0, Qt::AlignTop);
   planFile->addWidget(ClosePlansButton, 0, Qt::AlignTop);
+  planFile->addWidget(PlansButton, 0, Qt::AlignTop);
   auto* actions = new QHBoxLayout;
   actions->addWidget(vatControls_->Box);
   actions->addWidget(vatControls_->Note);
@@ -118,7 +119,6 @@ void TForm3::BuildLayout() {
   actions->addWidget(PrintButton);
   actions->addWidget(SavePdfButton);
   actions->addWidget(YearButton);
-  actions->addWidget(PlansButton);
   auto* sentences = new QVBoxLayout;
   sentences->addWidget(Ranges);
   sentences->addWidget(Headroom);
