@@ -149,7 +149,7 @@ void PasteYear(benchmark::State& state) {
   }
   const engine::Separators separators;
   for (auto _ : state) {
-    const engine::Paste paste = engine::PasteBlock(block, 0, engine::YearColumn::Talk);
+    const engine::Paste paste = engine::PasteBlock(block, 0, engine::YearColumn::Talk, separators);
     for (const engine::PastedCell& cell : paste.cells) {
       benchmark::DoNotOptimize(engine::ReadCell(cell.text, separators));
     }

@@ -6,7 +6,7 @@
 // the overflow. The outcome worked out beforehand is what was written; each
 // written figure's working, with VAT and without, shows the figure (a money
 // figure at the end of a line). The plan comparison, on the same entries, never warns and agrees
-// with the fee detail.
+// with the fee detail, but for a negative entry, which it does not compare.
 #include <array>
 #include <cmath>
 #include <map>
@@ -58,6 +58,16 @@ void CheckComparisonAgrees(RecordingWindow& window, bool completed, bool overflo
   // comparison reads every entry first.
   const bool overflowedBeforeTheAmount = overflowed && log.size() < 3;
   if (overflowedBeforeTheAmount && comparison.problem == engine::kDataAmountWarning) return;
+  // The calculation states a negative entry's figures; the comparison has none.
+  const engine::UsageReading reading = engine::ReadUsage(engine::Typed(window), window.separators);
+  const engine::Usage& usage = reading.usage;
+  if (!reading.problem &&
+      (usage.hours < 0 || usage.minutes < 0 || usage.seconds < 0 || usage.amount < 0)) {
+    FUZZ_CHECK(comparison.problem == engine::kNegativeTalkTimeWarning ||
+                   comparison.problem == engine::kNegativeDataAmountWarning,
+               "a negative entry compared: '%s'", comparison.problem.c_str());
+    return;
+  }
   FUZZ_CHECK(comparison.problem.empty() && comparison.plans.size() == 6, "no comparison");
   FUZZ_CHECK(comparison.amountAxis.end > 0 && std::isfinite(comparison.amountAxis.end),
              "amount axis end %g", comparison.amountAxis.end);

@@ -7,8 +7,8 @@
 
 namespace calculator {
 
-// The plan in force for the whole run; all zero (no plan chosen) at start.
-// A basicfee not above zero means no plan is chosen.
+// The plan in force for the whole run; all zero (no plan chosen, as
+// engine::IsPlanChosen tells) at start.
 extern engine::TRatePlan CurrentPlan;
 
 // Runs when the user picks list row `index` (-1: nothing selected). A plan

@@ -42,7 +42,7 @@ CalculationOutcome OutcomeOfCalculate(const TRatePlan& plan, const UsageReading&
                                       const Separators& separators) {
   CalculationOutcome outcome;
   outcome.plan = plan;
-  if (!(plan.basicfee > 0)) {
+  if (!IsPlanChosen(plan)) {
     outcome.warning = CalculationWarning{kNoPlanWarning, kWarningTitle};
     return outcome;
   }

@@ -18,6 +18,9 @@ struct TRatePlan {
   bool operator==(const TRatePlan&) const = default;
 };
 
+// Whether `plan` is a plan at all: the one in force is all zero until one is chosen.
+constexpr bool IsPlanChosen(const TRatePlan& plan) { return plan.basicfee > 0; }
+
 // The plan list's two groups; the separator row between them is in neither.
 enum class PlanGroup { None, Data, DataAndVoice };
 

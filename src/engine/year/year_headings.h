@@ -34,8 +34,9 @@ bool IsHeadingRow(const std::vector<std::string_view>& row, const Separators& se
 std::optional<int> MonthOf(std::string_view field);
 
 // The longest cell read as a number, in characters: longer than any number
-// a person types, it is refused before it is read.
-inline constexpr std::size_t kLongestCell = 100;
+// a person types, it is refused before it is read. PlainNumber, which the
+// file is written in, takes up to 327 (a negative subnormal's 324 decimals).
+inline constexpr std::size_t kLongestCell = 400;
 std::size_t CharacterCount(std::string_view text);
 
 }  // namespace engine

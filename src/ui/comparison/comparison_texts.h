@@ -106,7 +106,7 @@ inline constexpr std::string_view kMonthAxisTitle = "월";
 inline constexpr std::string_view kYearChartHeading = "달마다 요금제별 총 사용료";
 inline constexpr std::string_view kYearPdfFileName = "1년요금비교-{}.pdf";  // the date, YYYY-MM-DD
 inline constexpr std::string_view kUnitInHeader = "{} ({})";  // "데이터 사용량 (MB)"
-// The window's title once the months are in a file: "1년 요금 비교 - 내 1년.csv".
+// The window's title once the months are in a file: "내 1년.csv - 1년 요금 비교".
 inline constexpr std::string_view kTitleWithFile = "{} - {}";
 
 // The year in the user's own file.

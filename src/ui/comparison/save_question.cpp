@@ -12,7 +12,7 @@ namespace ui {
 
 SaveAnswer AskToSave(QWidget& window, const QString& title, const QString& question) {
   QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, &window);
-  box.setFont(KoreanFont());  // a window of its own: it does not take its owner's
+  UseProgramFont(box);
   QPushButton* save = box.addButton(FromUtf8(kSaveAnswer), QMessageBox::AcceptRole);
   QPushButton* dontSave = box.addButton(FromUtf8(kDontSaveAnswer), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(FromUtf8(kCancelAnswer), QMessageBox::RejectRole);

@@ -19,4 +19,6 @@ QFont KoreanFont() {
   return font;
 }
 
+void UseProgramFont(QWidget& ownWindow) { ownWindow.setFont(KoreanFont()); }
+
 }  // namespace ui

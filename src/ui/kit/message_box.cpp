@@ -7,13 +7,14 @@
 
 namespace ui {
 
-void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
-  QWidget* owner = QApplication::activeWindow();
-  QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
-  box.setFont(KoreanFont());  // a window of its own: it does not take its owner's
+void ShowModalBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                  QWidget* owner) {
+  QWidget* active = QApplication::activeWindow();
+  QMessageBox box(icon, title, text, QMessageBox::Ok, owner != nullptr ? owner : active);
+  UseProgramFont(box);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
-  if (owner != nullptr) owner->activateWindow();
+  if (active != nullptr) active->activateWindow();
 }
 
 }  // namespace ui

@@ -46,6 +46,18 @@ TEST(YearCsvTest, AYearWrittenReadsBackTheSame) {
             (engine::MonthCells{"1024,5", "2,5"}));
 }
 
+// The longest plain numbers are no cell too long to read back.
+TEST(YearCsvTest, TheLongestPlainNumbersReadBack) {
+  YearCells cells{};
+  cells[0] = {"1.7976931348623157e308", "5e-324"};
+  const engine::CsvWriting written = engine::WriteYearCsv(cells, DataUnit::Megabytes, kEnglish);
+  ASSERT_EQ(written.problem, "");
+  const engine::CsvReading read = engine::ReadYearCsv(written.text, kEnglish);
+  ASSERT_TRUE(read.year) << read.problem;
+  EXPECT_EQ(engine::ReadNumber(read.year->cells[0][0], kEnglish), 1.7976931348623157e308);
+  EXPECT_EQ(engine::ReadNumber(read.year->cells[0][1], kEnglish), 5e-324);
+}
+
 TEST(YearCsvTest, WritingRefusesWhatTheFileCouldNotGiveBack) {
   struct RefusalCase {
     engine::MonthCells march;
@@ -154,8 +166,8 @@ TEST(YearCsvTest, RefusalsNameTheirLine) {
       {"GB past the double range", "월,통화,데이터(GB)\n1,1,1e308\n", 2,
        "데이터 사용량을 숫자로 읽을 수 없습니다: \"1e308\" (소수점은 \".\")"},
       // A cell longer than a number is quoted in part, and on one line.
-      {"a long cell", header + "1,1," + std::string(200, '9') + "\n", 2,
-       "데이터 사용량이 200자로 너무 깁니다: \"999999999999999999999999999999…\" (100자까지)"},
+      {"a long cell", header + "1,1," + std::string(500, '9') + "\n", 2,
+       "데이터 사용량이 500자로 너무 깁니다: \"999999999999999999999999999999…\" (400자까지)"},
       {"a long month", header + "\"" + std::string(40, 'x') + "\ny\",1,1\n", 2,
        "월을 읽을 수 없습니다: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" (1부터 12까지, 또는 1월부터 "
        "12월까지)"},

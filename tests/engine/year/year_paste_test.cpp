@@ -86,9 +86,9 @@ TEST(YearPasteTest, ABlockThatDoesNotFitWritesNothing) {
       // Counted before it is split: a long block costs no more than its rows.
       {std::string(100000, '\n'), 0, kTalk,
        "100000줄을 붙여 넣을 수 없습니다. 1월부터는 12개월만 남았습니다."},
-      {"1\n" + std::string(101, '7') + "\n", 0, kTalk,
-       "2번째 줄 1번째 칸이 101자로 너무 깁니다: \"777777777777777777777777777777…\" (한 칸에 "
-       "100자까지)"},
+      {"1\n" + std::string(401, '7') + "\n", 0, kTalk,
+       "2번째 줄 1번째 칸이 401자로 너무 깁니다: \"777777777777777777777777777777…\" (한 칸에 "
+       "400자까지)"},
       {"통화(분)\n1\n2\n", 11, kTalk,
        "2줄을 붙여 넣을 수 없습니다. 12월부터는 1개월만 남았습니다."},
       {"월\t통화\n3\t1\n3월\t2\n", 0, kTalk, "3월이 두 번 있습니다."},

@@ -33,12 +33,14 @@ ChartLook LookFor(const QPalette& palette) {
 }
 
 QPen PlanPen(std::size_t position, const ChartLook& look) {
-  const std::size_t style = position % std::size(kPlanColours);
-  QPen pen(ContrastingShade(QColor(kPlanColours[style]), look.background, kDrawnGraphicContrast),
+  const std::size_t styles = std::size(kPlanColours);
+  const std::size_t colour = position % styles;
+  const std::size_t dash = (colour + position / styles) % styles;
+  QPen pen(ContrastingShade(QColor(kPlanColours[colour]), look.background, kDrawnGraphicContrast),
            2);
-  if (!kPlanDashes[style].isEmpty()) {
+  if (!kPlanDashes[dash].isEmpty()) {
     pen.setCapStyle(Qt::FlatCap);  // a square cap would fill the gaps of the dots
-    pen.setDashPattern(kPlanDashes[style]);
+    pen.setDashPattern(kPlanDashes[dash]);
   }
   return pen;
 }

@@ -28,7 +28,9 @@ ChartLook LookFor(const QPalette& palette);
 
 // The pen of the plan at `position` in the list: a colour of its own, told
 // apart under the common colour-vision deficiencies, and a dash of its own,
-// so that no two lines differ by colour alone.
+// so that no two lines differ by colour alone. Past the six, each further
+// six pair the colours with the dashes shifted by one more, so that no two
+// of the first 36 share both.
 QPen PlanPen(std::size_t position, const ChartLook& look);
 
 // A mark's size in pixels: a ring that stands out round a line 2 px wide.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/paper/estimate_page.h"
 
-#include <QDate>
 #include <optional>
 
 #include "engine/comparison/plan_comparison.h"
@@ -9,7 +8,6 @@
 #include "engine/fee/fee_detail.h"
 #include "engine/fee/fee_working.h"
 #include "engine/fee/usage_as_read.h"
-#include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/month/comparison_plot.h"
@@ -21,7 +19,7 @@ namespace {
 
 // The list row of the plan in force, matched by its rates.
 std::optional<std::size_t> ChosenRow(const engine::TRatePlan& chosen) {
-  if (!(chosen.basicfee > 0)) return std::nullopt;
+  if (!engine::IsPlanChosen(chosen)) return std::nullopt;
   for (std::size_t row = 0; row < engine::PlanTable.size(); ++row) {
     if (engine::PlanTable[row].IsPlan() && engine::PlanTable[row].rates == chosen) return row;
   }
@@ -84,19 +82,11 @@ QString DetailSection(const EstimateEntries& entries) {
 QString ComparisonSection(const engine::PlanComparison& comparison) {
   QString html = PageHeading(kEstimateComparisonHeading);
   if (!comparison.problem.empty()) return html + PageParagraph(PageHtml(comparison.problem));
-  QStringList headers;
-  for (std::string_view header : engine::kComparisonColumns) headers << FromUtf8(header);
-  QString table = PageTableHead(headers);
-  for (const engine::ComparedPlan& plan : comparison.plans) {
-    const char* weight = plan.cheapest ? "font-weight:bold" : "";
-    table += QStringLiteral("<tr>") + PageCell(PageHtml(plan.cells.front()), weight);
-    for (std::size_t column = 1; column + 1 < plan.cells.size(); ++column) {
-      table += PageCell(PageHtml(plan.cells[column]),
-                        plan.cheapest ? "text-align:right; font-weight:bold" : "text-align:right");
-    }
-    table += PageCell(PageHtml(plan.cells.back()), weight) + QStringLiteral("</tr>");
-  }
-  return html + table + QStringLiteral("</table>") + PageParagraph(PageHtml(comparison.summary));
+  std::vector<PagePlanRow> rows;
+  for (const engine::ComparedPlan& plan : comparison.plans)
+    rows.push_back({plan.cells, plan.cheapest});
+  return html + PagePlansTable(engine::kComparisonColumns, rows) +
+         PageParagraph(PageHtml(comparison.summary));
 }
 
 QString RangesSection(const engine::PlanComparison& comparison) {
@@ -128,9 +118,8 @@ bool DrawEstimate(QPagedPaintDevice& device, const EstimateEntries& entries) {
 }
 
 PrintablePage EstimatePage(const EstimateEntries& entries) {
-  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-  return {FromUtf8(kEstimateTitle), FromUtf8(engine::Filled(kPdfFileName, {today})),
-          [entries](QPagedPaintDevice& device) { return DrawEstimate(device, entries); }};
+  return DatedPage(kEstimateTitle, kPdfFileName,
+                   [entries](QPagedPaintDevice& device) { return DrawEstimate(device, entries); });
 }
 
 }  // namespace ui

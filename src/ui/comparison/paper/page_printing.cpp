@@ -5,21 +5,21 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <algorithm>
 #include <optional>
 
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/print_queue.h"
 #include "ui/comparison/whole_file.h"
+#include "ui/kit/message_box.h"
 #include "ui/kit/utf8.h"
 
 namespace ui {
@@ -177,21 +177,15 @@ void PagePrinting::PrintAsChosen(QPrinter& printer, const PrintablePage& page) {
       });
 }
 
-// The window that was active gets the activation back when the box
-// closes, whatever the window manager does.
+// Over the window printing, which is not always the active one when a job fails.
 void PagePrinting::Warn(std::string_view title, const QString& text) {
-  QWidget* active = QApplication::activeWindow();
-  QMessageBox::warning(&window_, FromUtf8(title), text);
-  if (active != nullptr) active->activateWindow();
+  ShowModalBox(QMessageBox::Warning, FromUtf8(title), text, &window_);
 }
 
 void PagePrinting::SavePdfAs(const PrintablePage& page) {
-  const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  auto* dialog = new QFileDialog(&window_, FromUtf8(kSavePdfTitle),
-                                 documents.filePath(page.pdfName), FromUtf8(kPdfFilter));
+  QFileDialog* dialog = MakeFileDialog(window_, kSavePdfTitle, kPdfFilter, FileDialogFor::Saving,
+                                       page.pdfName, QStringLiteral("pdf"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setDefaultSuffix(QStringLiteral("pdf"));  // for a name typed without it
   // Once the dialog has closed, so that a box saying why the save failed stands alone.
   QObject::connect(dialog, &QDialog::accepted, dialog,
                    [this, page, dialog] { SavePdf(page, dialog->selectedFiles().value(0)); });

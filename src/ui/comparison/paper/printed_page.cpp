@@ -5,6 +5,7 @@
 #include <QGraphicsLayout>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
@@ -127,6 +128,29 @@ QString PageTitle(std::string_view title) {
       {std::to_string(today.year()), std::to_string(today.month()), std::to_string(today.day())});
   return QStringLiteral("<p style=\"font-size:18px; font-weight:bold\">") + PageHtml(title) +
          QStringLiteral("</p>") + PageParagraph(PageHtml(engine::Filled(kEstimateDate, {date})));
+}
+
+QString PagePlansTable(std::span<const std::string_view> headings,
+                       const std::vector<PagePlanRow>& rows) {
+  QStringList headers;
+  for (std::string_view heading : headings) headers << FromUtf8(heading);
+  QString table = PageTableHead(headers);
+  for (const PagePlanRow& row : rows) {
+    const char* weight = row.lowest ? "font-weight:bold" : "";
+    table += QStringLiteral("<tr>") + PageCell(PageHtml(row.cells.front()), weight);
+    for (std::size_t column = 1; column + 1 < row.cells.size(); ++column) {
+      table += PageCell(PageHtml(row.cells[column]),
+                        row.lowest ? "text-align:right; font-weight:bold" : "text-align:right");
+    }
+    table += PageCell(PageHtml(row.cells.back()), weight) + QStringLiteral("</tr>");
+  }
+  return table + QStringLiteral("</table>");
+}
+
+PrintablePage DatedPage(std::string_view title, std::string_view pdfNamePattern,
+                        std::function<bool(QPagedPaintDevice&)> draw) {
+  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  return {FromUtf8(title), FromUtf8(engine::Filled(pdfNamePattern, {today})), std::move(draw)};
 }
 
 PaperChart::PaperChart() : chart_(new QChart) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,17 @@ QString PageCell(const QString& html, const char* style = "");
 QString PageTableHead(const QStringList& headers);
 // The page's title in large bold, and the day it is made.
 QString PageTitle(std::string_view title);
+
+// A plan's row of a page's table: its cells, and whether it is the lowest.
+struct PagePlanRow {
+  std::span<const std::string> cells;
+  bool lowest = false;
+};
+
+// A whole table of the plans under `headings`: the name first and the note
+// last, the figures between them right-aligned, the lowest plan in bold.
+QString PagePlansTable(std::span<const std::string_view> headings,
+                       const std::vector<PagePlanRow>& rows);
 
 // A chart laid out for a page: larger than it is drawn, so that its texts
 // come out at the size of the page's own.
@@ -79,6 +91,10 @@ struct PrintablePage {
   QString pdfName;
   std::function<bool(QPagedPaintDevice&)> draw;
 };
+
+// A page titled `title` whose PDF is offered as `pdfNamePattern` filled with today's date.
+PrintablePage DatedPage(std::string_view title, std::string_view pdfNamePattern,
+                        std::function<bool(QPagedPaintDevice&)> draw);
 
 // Sets `device` to A4 portrait and draws `content` on its one page: the
 // text, the chart with its legend, the VAT statement under them and the

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/paper/year_page.h"
 
-#include <QDate>
-
 #include "engine/comparison/plan_chart.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
@@ -35,19 +33,9 @@ QString MonthsSection(const YearEntries& entries) {
 QString PlansSection(const engine::YearComparison& year) {
   QString html = PageHeading(kYearTableName);
   if (!year.problem.empty()) return html + PageParagraph(PageHtml(year.problem));
-  QStringList headers;
-  for (std::string_view header : engine::kYearColumns) headers << FromUtf8(header);
-  QString table = PageTableHead(headers);
-  for (const engine::YearPlan& plan : year.plans) {
-    const char* weight = plan.lowest ? "font-weight:bold" : "";
-    table += QStringLiteral("<tr>") + PageCell(PageHtml(plan.cells.front()), weight);
-    for (std::size_t column = 1; column + 1 < plan.cells.size(); ++column) {
-      table += PageCell(PageHtml(plan.cells[column]),
-                        plan.lowest ? "text-align:right; font-weight:bold" : "text-align:right");
-    }
-    table += PageCell(PageHtml(plan.cells.back()), weight) + QStringLiteral("</tr>");
-  }
-  html += table + QStringLiteral("</table>") + PageParagraph(PageHtml(year.summary));
+  std::vector<PagePlanRow> rows;
+  for (const engine::YearPlan& plan : year.plans) rows.push_back({plan.cells, plan.lowest});
+  html += PagePlansTable(engine::kYearColumns, rows) + PageParagraph(PageHtml(year.summary));
   if (!year.months.empty()) html += PageHeading(kYearChartHeading);
   return html;
 }
@@ -71,9 +59,8 @@ bool DrawYear(QPagedPaintDevice& device, const YearEntries& entries) {
 }
 
 PrintablePage YearPage(const YearEntries& entries) {
-  const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-  return {FromUtf8(engine::kYearWindowTitle), FromUtf8(engine::Filled(kYearPdfFileName, {today})),
-          [entries](QPagedPaintDevice& device) { return DrawYear(device, entries); }};
+  return DatedPage(engine::kYearWindowTitle, kYearPdfFileName,
+                   [entries](QPagedPaintDevice& device) { return DrawYear(device, entries); });
 }
 
 }  // namespace ui

@@ -10,23 +10,22 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include "engine/comparison/plan_chart.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
-#include "engine/year/year_csv.h"
 #include "engine/year/year_start.h"
-#include "ui/comparison/bounded_file.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/year_page.h"
 #include "ui/comparison/save_question.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
-#include "ui/comparison/whole_file.h"
 #include "ui/comparison/window_parts.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/korean_font.h"
@@ -36,9 +35,6 @@
 
 namespace ui {
 namespace {
-
-// A year is a few hundred bytes; far more is no year, and is not read.
-constexpr std::size_t kLargestYearFile = 1024 * 1024;
 
 constexpr engine::DataUnit kUnits[] = {engine::DataUnit::Packets, engine::DataUnit::Kilobytes,
                                        engine::DataUnit::Megabytes};
@@ -96,6 +92,7 @@ TForm4::TForm4(VatChoice& vat, PlanDocument& plans, const engine::EntriesRead& e
       plans_(plans),
       model_(new YearModel(this, entries.separators)),
       plansModel_(new YearPlansModel(this, *model_)),
+      document_(*model_),
       printing_(*this) {
   BuildControls();
   UnitLabel = new QLabel(FromUtf8(kUnitCaption), this);
@@ -155,7 +152,10 @@ void TForm4::BuildLayout() {
 }
 
 void TForm4::ConnectHandlers() {
-  connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { ShowAnswer(); }));
+  connect(model_, &QAbstractItemModel::dataChanged, this, Guarded([this] {
+            ShowAnswer();
+            ShowTitle();
+          }));
   connect(UnitBox, &QComboBox::activated, this,
           Guarded([this](int index) { UnitBoxChange(index); }));
   // In the months only: an open cell takes a paste as any text field does.
@@ -184,16 +184,17 @@ void TForm4::Open() {
 
 void TForm4::StartFrom(const engine::EntriesRead& entries) {
   model_->SetChosen(entries.chosen);
-  model_->Load(engine::SameEveryMonth(entries.usage, entries.separators));
-  file_.clear();
+  document_.StartFrom(engine::SameEveryMonth(entries.usage, entries.separators));
   ShowTitle();
 }
 
 void TForm4::FollowChosen(const engine::TRatePlan& chosen) { model_->SetChosen(chosen); }
 
-// Shown over the year, so that the user sees what would be lost.
-bool TForm4::MayQuit() {
-  if (!model_->Edited()) return true;
+bool TForm4::MayQuit() { return ChangesSavedOrDropped(); }
+
+// Asked over the year, so that the user sees what would be lost.
+bool TForm4::ChangesSavedOrDropped() {
+  if (!document_.Modified()) return true;
   Open();
   switch (AskToSave(*this, FromUtf8(engine::kYearWindowTitle), FromUtf8(kSaveYearQuestion))) {
     case SaveAnswer::Save: return Save();
@@ -221,52 +222,32 @@ void TForm4::CopyYear() {
   Announce(*Status, FromUtf8(kCopiedNote));
 }
 
+// Months not saved are saved or let go first, as on quitting.
 void TForm4::OpenCsv() {
-  const QString path = AskForPath(false);
+  if (!ChangesSavedOrDropped()) return;
+  const QString path = AskForPath(FileDialogFor::Opening);
   if (!path.isEmpty()) OpenCsvFile(path);
 }
 
 void TForm4::SaveCsvAs() {
-  const QString path = AskForPath(true);
+  const QString path = AskForPath(FileDialogFor::Saving);
   if (!path.isEmpty()) SaveCsvFile(path);
 }
 
-// A file refused leaves the months exactly as they were.
 bool TForm4::OpenCsvFile(const QString& path) {
-  const BoundedFile file = ReadBoundedFile(path, kLargestYearFile);
-  if (file.problem) {
-    Complain(kCsvOpenFailed, path, *file.problem);
+  if (const std::optional<QString> failure = document_.Open(path)) {
+    Complain(kCsvOpenFailed, path, *failure);
     return false;
   }
-  const engine::CsvReading reading = engine::ReadYearCsv(file.bytes, model_->Separators());
-  if (!reading.year) {
-    Complain(kCsvOpenFailed, path, FromUtf8(reading.problem));
-    return false;
-  }
-  model_->Load(*reading.year);
-  file_ = path;
   ShowTitle();
   return true;
 }
 
 bool TForm4::SaveCsvFile(const QString& path) {
-  const engine::YearInput& input = model_->Input();
-  const engine::CsvWriting writing =
-      engine::WriteYearCsv(input.cells, input.unit, model_->Separators());
-  if (!writing.problem.empty()) {
-    Complain(kCsvSaveFailed, path, FromUtf8(writing.problem));
-    return false;
-  }
-  const auto write = [&writing](QIODevice& file) {
-    return file.write(writing.text.data(), qint64(writing.text.size())) ==
-           qint64(writing.text.size());
-  };
-  if (const auto failure = WriteWholeFile(path, write)) {
+  if (const std::optional<QString> failure = document_.SaveAs(path)) {
     Complain(kCsvSaveFailed, path, *failure);
     return false;
   }
-  file_ = path;
-  model_->MarkSaved();
   ShowTitle();
   return true;
 }
@@ -276,25 +257,23 @@ bool TForm4::SaveYearPdf(const QString& path) { return printing_.SavePdf(Page(),
 PrintablePage TForm4::Page() const { return YearPage({model_->Input(), model_->Comparison()}); }
 
 bool TForm4::Save() {
-  const QString path = file_.isEmpty() ? AskForPath(true) : file_;
+  const QString path =
+      document_.Path().isEmpty() ? AskForPath(FileDialogFor::Saving) : document_.Path();
   return !path.isEmpty() && SaveCsvFile(path);
 }
 
-// Qt's file dialog, modal: the quit question waits for its answer.
-QString TForm4::AskForPath(bool saving) {
-  const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  const QString start = !file_.isEmpty() ? file_
-                        : saving         ? documents.filePath(FromUtf8(kYearFileName))
-                                         : documents.path();
-  QFileDialog dialog(this, FromUtf8(saving ? kSaveCsvTitle : kOpenCsvTitle), start,
-                     FromUtf8(kCsvFilter));
-  dialog.setFont(KoreanFont());
-  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(FromUtf8(kCsvSuffix));  // for a name typed without it
-  const bool chosen = dialog.exec() == QDialog::Accepted;
+// Modal: the quit question waits for its answer. Saving offers the file's
+// own name, or the year's usual one.
+QString TForm4::AskForPath(FileDialogFor use) {
+  const bool saving = use == FileDialogFor::Saving;
+  const QString name = !saving                      ? QString()
+                       : document_.Path().isEmpty() ? FromUtf8(kYearFileName)
+                                                    : QFileInfo(document_.Path()).fileName();
+  const std::unique_ptr<QFileDialog> dialog(MakeFileDialog(
+      *this, saving ? kSaveCsvTitle : kOpenCsvTitle, kCsvFilter, use, name, FromUtf8(kCsvSuffix)));
+  const bool chosen = dialog->exec() == QDialog::Accepted;
   activateWindow();  // back from the dialog, whatever the window manager does
-  return chosen ? dialog.selectedFiles().value(0) : QString();
+  return chosen ? dialog->selectedFiles().value(0) : QString();
 }
 
 void TForm4::Complain(std::string_view pattern, const QString& path, const QString& why) {
@@ -313,10 +292,17 @@ void TForm4::ShowAnswer() {
   Status->clear();
 }
 
+// Qt's convention for a document: the file's name first, and "[*]" where
+// Qt shows "*" while the months are not saved.
 void TForm4::ShowTitle() {
+  const QString& path = document_.Path();
   const QString title = FromUtf8(engine::kYearWindowTitle);
-  setWindowTitle(file_.isEmpty() ? title
-                                 : Filled(kTitleWithFile, title, QFileInfo(file_).fileName()));
+  const QString marked = QStringLiteral("[*]");
+  setWindowFilePath(path);
+  setWindowTitle(path.isEmpty()
+                     ? title + marked
+                     : Filled(kTitleWithFile, QFileInfo(path).fileName() + marked, title));
+  setWindowModified(document_.Modified());
 }
 
 }  // namespace ui

@@ -13,12 +13,14 @@
 #include <memory>
 
 #include "engine/fee/usage_reading.h"
+#include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/page_printing.h"
 #include "ui/comparison/plans/plan_document.h"
 #include "ui/comparison/vat_choice.h"
 #include "ui/comparison/window_parts.h"
 #include "ui/comparison/year/months_view.h"
 #include "ui/comparison/year/year_chart.h"
+#include "ui/comparison/year/year_document.h"
 #include "ui/comparison/year/year_model.h"
 #include "ui/comparison/year/year_plans_model.h"
 #include "ui/kit/form.h"
@@ -64,8 +66,11 @@ class TForm4 : public TForm {
   void ConnectHandlers();
   void ShowAnswer();
   void ShowTitle();
+  // True once months not saved are saved, or the user lets them go; false
+  // when the user would keep them (취소).
+  bool ChangesSavedOrDropped();
   // The path the file dialog gives, or "" when it is cancelled.
-  QString AskForPath(bool saving);
+  QString AskForPath(FileDialogFor use);
   // To the file the months came from or went to, else through the dialog.
   bool Save();
   void Complain(std::string_view pattern, const QString& path, const QString& why);
@@ -76,7 +81,7 @@ class TForm4 : public TForm {
   PlanDocument& plans_;
   YearModel* model_;
   YearPlansModel* plansModel_;
-  QString file_;  // the CSV the months were last opened from or saved to
+  YearDocument document_;
   QLabel* UnitLabel;
   QComboBox* UnitBox;
   QPushButton* OpenButton;

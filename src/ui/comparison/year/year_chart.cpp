@@ -3,6 +3,7 @@
 
 #include <QToolTip>
 
+#include "engine/year/year_comparison.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/kit/guard.h"
 #include "ui/kit/utf8.h"
@@ -42,9 +43,10 @@ void YearChart::FollowPoints() {
   std::vector<QXYSeries*> series(plot_.PlanLines().begin(), plot_.PlanLines().end());
   series.push_back(plot_.CheapestPoints());
   for (QXYSeries* each : series) {
-    connect(each, &QXYSeries::hovered, this, [this, each](const QPointF& point, bool entered) {
-      Guard([&] { ShowMonthTip(each, point, entered); });
-    });
+    connect(each, &QXYSeries::hovered, this,
+            Guarded([this, each](const QPointF& point, bool entered) {
+              ShowMonthTip(each, point, entered);
+            }));
   }
 }
 

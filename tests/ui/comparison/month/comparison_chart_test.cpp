@@ -10,9 +10,8 @@
 #include <QWheelEvent>
 
 #include "comparison/chart/chart_probe.h"
-#include "comparison/linked_comparison.h"
+#include "comparison/comparison_test.h"
 #include "ui/comparison/month/Unit3.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -80,20 +79,14 @@ QPalette DarkScheme() {
 
 }  // namespace
 
-class ComparisonChartTest : public MainWindowTest {
+class ComparisonChartTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
-  }
-
   // Each function starts from Data 라이트, 40 minutes and 3 MB, with the
   // comparison showing as it first opens.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     ChoosePlanByKeys(1);
     Retype(Field("Edit2"), "40");
     ChooseUnit("RadioButton3");

@@ -12,9 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "comparison/linked_comparison.h"
+#include "comparison/comparison_test.h"
 #include "ui/comparison/month/Unit3.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -62,20 +61,14 @@ void ClickRow(int row) {
 
 }  // namespace
 
-class ComparisonExplainedTest : public MainWindowTest {
+class ComparisonExplainedTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
-  }
-
   // Each function starts from the worked example, Data 라이트 chosen, the
   // comparison hidden and without VAT.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     TypeTheWorkedExample();
   }
 

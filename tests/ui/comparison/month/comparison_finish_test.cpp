@@ -16,8 +16,7 @@
 #include <stdexcept>
 
 #include "comparison/chart/chart_probe.h"
-#include "comparison/linked_comparison.h"
-#include "ui_test_main.h"
+#include "comparison/comparison_test.h"
 
 using ui::Form1;
 
@@ -93,20 +92,14 @@ class FailingHost : public ui::ComparisonHost {
 
 }  // namespace
 
-class ComparisonFinishTest : public MainWindowTest {
+class ComparisonFinishTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
-  }
-
   // Data 라이트, 40 minutes and 3 MB (the cheapest changes at 3.73 MB),
   // the comparison opened, active and as it opens, VAT off.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     ChoosePlanByKeys(1);
     Retype(Field("Edit2"), "40");
     QTest::mouseClick(Radio("RadioButton3"), Qt::LeftButton);

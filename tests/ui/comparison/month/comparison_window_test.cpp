@@ -14,9 +14,8 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "comparison/linked_comparison.h"
+#include "comparison/comparison_test.h"
 #include "ui/comparison/month/Unit3.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -61,20 +60,14 @@ QString Describe(const QRect& rect) {
 
 }  // namespace
 
-class ComparisonWindowTest : public MainWindowTest {
+class ComparisonWindowTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
-  }
-
   // Each function starts from the worked example typed afresh, the main
   // window active and the comparison, once made, hidden.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     TypeTheWorkedExample();
   }
 

@@ -5,15 +5,20 @@
 // refused file leaving everything as it was, a file plan chosen by Enter in
 // the module only, an optional discount switched off, closing, and a file of
 // thirty plans that still reads.
+#include <QClipboard>
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolTip>
 
 #include "comparison/chart/chart_probe.h"
+#include "comparison/comparison_test.h"
+#include "comparison/paper/poppler.h"
 #include "comparison/year/year_driver.h"
 #include "ui/comparison/chart/plan_legend.h"
 #include "ui_test_main.h"
@@ -107,21 +112,19 @@ const QString kExample = QStringLiteral(PLAN_EXAMPLE);
 
 }  // namespace
 
-class PlanFileWindowTest : public MainWindowTest {
+class PlanFileWindowTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     QVERIFY(folder_.isValid());
   }
 
   // Each function starts from Data 라이트, 40 minutes and 3 MB, with the
   // comparison as it first opens: no plan file.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     ChoosePlanByKeys(1);
     Retype(Field("Edit2"), "40");
     QTest::mouseClick(Radio("RadioButton3"), Qt::LeftButton);
@@ -215,6 +218,9 @@ class PlanFileWindowTest : public MainWindowTest {
     QVERIFY2(YearSentence()->text().contains(
                  Utf8("내 요금제 예시 LTE 7GB+보다 12개월 동안 178,200.00원 아낍니다.")),
              qPrintable(YearSentence()->text()));
+    // The chart tells each month's figures under every plan, the file's too.
+    const QString months = Year()->findChild<QChartView*>()->accessibleDescription();
+    QVERIFY2(months.contains(Utf8("예시 알뜰 100분")), qPrintable(months));
   }
 
   // Refused whole: the plans of the file open before stay, and nothing of
@@ -290,6 +296,9 @@ class PlanFileWindowTest : public MainWindowTest {
     QVERIFY(QTest::qWaitForWindowExposed(Year()));
     Year()->StartFrom(Comparison()->Model().Input());
     BackToTheComparison();
+    ComparisonTable()->setCurrentIndex(CellAt(6, 0));
+    const auto working = [] { return ComparisonControl<QPlainTextEdit>("Working")->toPlainText(); };
+    QVERIFY2(working().contains(Utf8("선택약정 25%: − 8,250.00원")), qPrintable(working()));
     QCheckBox* discount = DiscountSwitch(Utf8("예시 LTE 7GB+: 선택약정"));
     QVERIFY(discount != nullptr);
     QVERIFY(discount->isChecked());
@@ -297,6 +306,7 @@ class PlanFileWindowTest : public MainWindowTest {
     QVERIFY(DiscountSwitch(Utf8("예시 선택약정 24개월: 선택약정 24개월")) == nullptr);
     discount->setFocus();
     QTest::keyClick(discount, Qt::Key_Space);
+    QVERIFY2(working().contains(Utf8("선택약정: 끔 (할인하지 않음)")), qPrintable(working()));
     QCOMPARE(ComparisonRow(6).at(4), Utf8("33,000.00원"));
     QCOMPARE(ComparisonRow(7).at(4), Utf8("16,500.00원"));
     QCOMPARE(Rows(Plans()).at(6).at(1), Utf8("396,000.00원"));
@@ -304,6 +314,22 @@ class PlanFileWindowTest : public MainWindowTest {
              qPrintable(ComparisonSentence()));
     QTest::keyClick(discount, Qt::Key_Space);
     QCOMPARE(ComparisonRow(6).at(4), Utf8("24,750.00원"));
+  }
+
+  // The copy for a spreadsheet and the page hold the file's plans too.
+  void theCopyAndThePageTakeThePlans() {
+    OpenPlanFile(kExample);
+    Click(ComparisonControl<QPushButton>("CopyButton"));
+    // What the figures are for, the header, then the six and the file's four.
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 12);
+    QVERIFY2(lines.at(10).startsWith(Utf8("[예시] 예시 알뜰 100분\t9900")),
+             qPrintable(lines.at(10)));
+    const QString pdf = folder_.filePath(QStringLiteral("estimate.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    const QString page = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(page.contains(Utf8("[예시] 예시 선택약정 24개월")));
+    QVERIFY(page.contains(Utf8("내 요금제 예시 LTE 7GB+보다")));
   }
 
   // 요금제 파일 닫기 takes the file's plans away from both windows.
@@ -322,17 +348,32 @@ class PlanFileWindowTest : public MainWindowTest {
     QVERIFY(DiscountSwitch(Utf8("예시 LTE 7GB+: 선택약정")) == nullptr);
   }
 
-  // Thirty plans: the table scrolls in place of pushing the chart away, the
-  // legend names all 36 and hides a line, and the year has them all.
+  // Thirty plans, opened over the example: the table scrolls in place of
+  // pushing the chart away, each line has a look of its own, the legend
+  // names all 36 and hides a line, and the year has them all.
   void thirtyPlansStayReadable() {
+    OpenPlanFile(kExample);
     const QString path = folder_.filePath(QStringLiteral("thirty.toml"));
     Write(path, PlansFile(30));
     OpenPlanFile(path);
+    // In place of the example's plans, not after them.
     QCOMPARE(ComparisonTable()->model()->rowCount(), 36);
+    QCOMPARE(ComparisonRow(6).first(), Utf8("요금제 1"));
+    QVERIFY(DiscountSwitch(Utf8("예시 LTE 7GB+: 선택약정")) == nullptr);
     QCOMPARE(ComparisonRow(35).first(), Utf8("요금제 30"));
     QCOMPARE(ComparisonRow(35).at(4), Utf8("13,000.00원"));
     QVERIFY(ComparisonTable()->verticalScrollBar()->maximum() > 0);
     QVERIFY(ComparisonTable()->height() < ComparisonTable()->verticalHeader()->length());
+    // No two of the 36 lines are drawn alike.
+    QSet<QString> looks;
+    for (QAbstractSeries* series : ChartView()->chart()->series()) {
+      if (series->name().isEmpty()) continue;  // the amount typed, the crossings
+      const QPen pen = qobject_cast<QLineSeries*>(series)->pen();
+      QString look = pen.color().name();
+      for (qreal dash : pen.dashPattern()) look += u' ' + QString::number(dash);
+      looks << look;
+    }
+    QCOMPARE(looks.size(), 36);
     const QList<QCheckBox*> legend = LegendEntries();
     QCOMPARE(legend.size(), 36);
     QCOMPARE(legend.last()->text(), Utf8("요금제 30"));
@@ -342,6 +383,7 @@ class PlanFileWindowTest : public MainWindowTest {
     QTest::mouseClick(ComparisonControl<QPushButton>("YearButton"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Year()));
     QCOMPARE(Rows(Plans()).size(), 36);
+    QVERIFY(Plans()->verticalScrollBar()->maximum() > 0);
   }
 
  private:

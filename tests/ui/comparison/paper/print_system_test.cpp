@@ -18,10 +18,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "comparison/linked_comparison.h"
+#include "comparison/comparison_test.h"
 #include "comparison/paper/fake_cups.h"
 #include "ui/comparison/paper/page_printing.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -118,23 +117,15 @@ QToolButton* PreviewPrintButton(QPrintPreviewDialog& preview) {
 
 }  // namespace
 
-class PrintSystemTest : public MainWindowTest {
+class PrintSystemTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
-  }
-
   // Each test starts from the worked example with the comparison showing.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     TypeTheWorkedExample();
-    QTest::mouseClick(Button("Button2"), Qt::LeftButton);
-    QVERIFY(Comparison() != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    QVERIFY(OpenComparisonByItsButton());
   }
 
   void neverAnsweringPrintSystemHoldsNoWindow_data() {

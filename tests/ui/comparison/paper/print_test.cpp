@@ -24,12 +24,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "comparison/linked_comparison.h"
+#include "comparison/comparison_test.h"
 #include "comparison/paper/poppler.h"
 #include "file_size_limit.h"
 #include "ui/comparison/chart/chart_look.h"
 #include "ui/comparison/month/Unit3.h"
-#include "ui_test_main.h"
+#include "ui/kit/korean_font.h"
 
 using ui::Form1;
 
@@ -158,24 +158,20 @@ QFileDialog* OpenSaveDialog() {
 
 }  // namespace
 
-class PrintTest : public MainWindowTest {
+class PrintTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     QVERIFY(folder_.isValid());
   }
 
   // Each test starts from the worked example with the comparison showing.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     TypeTheWorkedExample();
-    QTest::mouseClick(Button("Button2"), Qt::LeftButton);
-    QVERIFY(Comparison() != nullptr);
-    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    QVERIFY(OpenComparisonByItsButton());
   }
 
   void buttonsAreThere() {
@@ -212,10 +208,13 @@ class PrintTest : public MainWindowTest {
   }
 
   // Qt's own dialogs and boxes speak Korean like the rest of the program,
-  // though the test runs under the C locale.
+  // though the test runs under the C locale, and draw it in the program's
+  // font: they are windows of their own, which take no owner's.
   void qtsOwnButtonsAreKorean() {
+    const QStringList programFont = ui::KoreanFont().families();
     QFileDialog* dialog = OpenSaveDialog();
     QVERIFY(dialog != nullptr);
+    const QStringList dialogFont = dialog->font().families();
     QStringList captions;
     for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
       captions << button->text().remove(QStringLiteral("(&S)"));
@@ -225,12 +224,18 @@ class PrintTest : public MainWindowTest {
     QCOMPARE(captions, Utf8List({"저장", "취소"}));
 
     QString ok;
-    Boxes().InspectEachBox([&ok](QMessageBox& box) { ok = box.button(QMessageBox::Ok)->text(); });
+    QStringList boxFont;
+    Boxes().InspectEachBox([&ok, &boxFont](QMessageBox& box) {
+      ok = box.button(QMessageBox::Ok)->text();
+      boxFont = box.font().families();
+    });
     const bool saved = Comparison()->SaveEstimatePdf(folder_.path());
     Boxes().InspectEachBox(nullptr);
     QVERIFY(!saved);
     QCOMPARE(Boxes().Take().size(), 1);
     QCOMPARE(ok, Utf8("확인"));
+    QCOMPARE(dialogFont, programFont);
+    QCOMPARE(boxFont, programFont);
   }
 
   // Today's date as a Korean reader writes it, though the test runs under the C locale.

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "comparison/linked_comparison.h"
 #include "ui/comparison/year/Unit4.h"
@@ -58,6 +59,10 @@ inline QTableView* Plans() { return YearControl<QTableView>("Plans"); }
 inline QLabel* YearSentence() { return YearControl<QLabel>("Sentence"); }
 inline QLabel* YearStatus() { return YearControl<QLabel>("Status"); }
 inline QCheckBox* YearVatBox() { return YearControl<QCheckBox>("VatBox"); }
+
+// The title as the window manager shows it: "[*]" made "*" while the months
+// are not saved, and gone once they are.
+inline QString ShownTitle() { return Year()->windowHandle()->title(); }
 
 inline QModelIndex MonthCell(int month, int column) {
   return Months()->model()->index(month, column);
@@ -197,6 +202,8 @@ class FileDialogAnswer {
   }
   // The title of the dialog answered, or "" when none came.
   QString Title() const { return title_; }
+  // The folder the dialog showed when it came.
+  QString Folder() const { return folder_; }
 
  private:
   void Answer() {
@@ -204,6 +211,7 @@ class FileDialogAnswer {
     if (dialog == nullptr || !dialog->isActiveWindow()) return;
     timer_.stop();
     title_ = dialog->windowTitle();
+    folder_ = dialog->directory().absolutePath();
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     TypeInto(name, path_);
@@ -212,5 +220,6 @@ class FileDialogAnswer {
 
   QString path_;
   QString title_;
+  QString folder_;
   QTimer timer_;
 };

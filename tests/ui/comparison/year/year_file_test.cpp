@@ -10,9 +10,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include "comparison/comparison_test.h"
 #include "comparison/year/year_driver.h"
 #include "file_size_limit.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -31,8 +31,9 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 QString ErrorBox(const QString& text) { return Describe(QMessageBox::Warning, Utf8("오류"), text); }
 
-// The question asked on quitting, as the watcher describes it.
-QString QuitQuestion() {
+// The question asked on quitting and on opening over months not saved, as
+// the watcher describes it.
+QString SaveQuestion() {
   return Describe(QMessageBox::Question, Utf8("1년 요금 비교"),
                   Utf8("1년 사용량을 바꾼 뒤 저장하지 않았습니다.\n저장할까요?"));
 }
@@ -58,20 +59,18 @@ void PasteTheFirstExample() {
 
 }  // namespace
 
-class YearFileTest : public MainWindowTest {
+class YearFileTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     QVERIFY(folder_.isValid());
   }
 
   // Each function starts from the year as it first opens, with no file.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     OpenYearAfresh();
   }
 
@@ -89,21 +88,26 @@ class YearFileTest : public MainWindowTest {
     QVERIFY(QFile::exists(path));
     QVERIFY(Read(path).startsWith(
         Utf8("월,통화 시간(분),데이터 사용량(MB)\r\n1,40,2\r\n2,35,8\r\n").toUtf8()));
-    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교 - 내 1년.csv"));
+    QCOMPARE(ShownTitle(), Utf8("내 1년.csv - 1년 요금 비교"));
+    QCOMPARE(Year()->windowFilePath(), path);
     QVERIFY(!Year()->Model().Edited());
     QVERIFY(QTest::qWaitForWindowActive(Year()));
     ChooseUnit("KB");
     RetypeCell(0, YearModel::Talk, QStringLiteral("1"));
+    QCOMPARE(ShownTitle(), Utf8("내 1년.csv* - 1년 요금 비교"));
+    AnswerBoxesWith(Utf8("저장 안 함"));
     {
       const FileDialogAnswer answer(path);
       Click(YearControl<QPushButton>("OpenButton"));
       QCOMPARE(answer.Title(), Utf8("CSV 열기"));
     }
+    Boxes().InspectEachBox(nullptr);
+    QCOMPARE(Boxes().Take(), QStringList{SaveQuestion()});
     QCOMPARE(MonthColumn(YearModel::Talk), kFirstTalk);
     QCOMPARE(MonthColumn(YearModel::Data), kFirstData);
     QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), QStringLiteral("MB"));
     QCOMPARE(Rows(Plans()), FirstExamplePlans());
-    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교 - 내 1년.csv"));
+    QCOMPARE(ShownTitle(), Utf8("내 1년.csv - 1년 요금 비교"));
     QVERIFY(!Year()->Model().Edited());
   }
 
@@ -147,11 +151,12 @@ class YearFileTest : public MainWindowTest {
         << Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,40,") + QString(500000, u'9') + u'\n'
         << Utf8(
                "2번째 줄: 데이터 사용량이 500000자로 너무 깁니다: "
-               "\"999999999999999999999999999999…\" (100자까지)");
+               "\"999999999999999999999999999999…\" (400자까지)");
   }
 
   // A box names the path, the line and why; the months, the unit, the title
-  // and whether they need saving stay exactly as they were.
+  // and whether they need saving stay exactly as they were, though the user
+  // let them go to open the file.
   void aFileThatDoesNotReadIsRefused() {
     QFETCH(QString, text);
     QFETCH(QString, problem);
@@ -160,16 +165,13 @@ class YearFileTest : public MainWindowTest {
     Write(path, text.toUtf8());
     const QList<QStringList> months = Rows(Months());
     const QList<QStringList> plans = Rows(Plans());
-    {
-      const FileDialogAnswer answer(path);
-      Click(YearControl<QPushButton>("OpenButton"));
-    }
-    QCOMPARE(Boxes().Take(),
-             QStringList{ErrorBox(Utf8("파일을 열지 못했습니다.\n") + path + u'\n' + problem)});
+    QCOMPARE(OpenLettingTheMonthsGo(path),
+             QStringList({SaveQuestion(),
+                          ErrorBox(Utf8("파일을 열지 못했습니다.\n") + path + u'\n' + problem)}));
     QCOMPARE(Rows(Months()), months);
     QCOMPARE(Rows(Plans()), plans);
     QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), QStringLiteral("MB"));
-    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+    QCOMPARE(ShownTitle(), Utf8("1년 요금 비교*"));
     QVERIFY(Year()->Model().Edited());
   }
 
@@ -197,11 +199,9 @@ class YearFileTest : public MainWindowTest {
     QFETCH(QString, name);
     QFETCH(QString, unit);
     QFETCH(QStringList, data);
-    ChooseUnit("패킷");
-    {
-      const FileDialogAnswer answer(QString::fromUtf8(YEAR_SHEETS "/") + name);
-      Click(YearControl<QPushButton>("OpenButton"));
-    }
+    ChooseUnit("패킷");  // a change of the months: opening asks first
+    QCOMPARE(OpenLettingTheMonthsGo(QString::fromUtf8(YEAR_SHEETS "/") + name),
+             QStringList{SaveQuestion()});
     QCOMPARE(MonthColumn(YearModel::Talk), kFirstTalk);
     QCOMPARE(MonthColumn(YearModel::Data), data);
     QCOMPARE(YearControl<QComboBox>("UnitBox")->currentText(), unit);
@@ -235,23 +235,22 @@ class YearFileTest : public MainWindowTest {
                                    "CSV 파일이 아닙니다. UTF-16으로 저장된 파일입니다. UTF-8로 "
                                    "저장해서 여세요.");
     const QString png = folder_.filePath(QStringLiteral("picture.csv"));
-    Write(png, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    static const char kPngStart[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10";
+    Write(png, QByteArray(kPngStart, sizeof kPngStart - 1));
     QTest::addRow("a picture")
         << png << Utf8("CSV 파일이 아닙니다. 글자가 아닌 바이트(NUL)가 들어 있습니다.");
   }
 
-  // Through the dialog, a box says why at once; the months stay as they were.
+  // Through the dialog, once the months are let go, a box says why at once;
+  // the months stay as they were.
   void whatIsNoYearIsRefusedAtOnce() {
     QFETCH(QString, path);
     QFETCH(QString, reason);
     PasteTheFirstExample();
     const QList<QStringList> months = Rows(Months());
-    {
-      const FileDialogAnswer answer(path);
-      Click(YearControl<QPushButton>("OpenButton"));
-    }
-    QCOMPARE(Boxes().Take(),
-             QStringList{ErrorBox(Utf8("파일을 열지 못했습니다.\n") + path + u'\n' + reason)});
+    QCOMPARE(OpenLettingTheMonthsGo(path),
+             QStringList({SaveQuestion(),
+                          ErrorBox(Utf8("파일을 열지 못했습니다.\n") + path + u'\n' + reason)}));
     QCOMPARE(Rows(Months()), months);
     QCOMPARE(Rows(Plans()), FirstExamplePlans());
   }
@@ -301,7 +300,7 @@ class YearFileTest : public MainWindowTest {
     if (QFileInfo(path).isFile()) QCOMPARE(Read(path), before);
     QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{name});
-    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+    QCOMPARE(ShownTitle(), Utf8("1년 요금 비교*"));
     QVERIFY(Year()->Model().Edited());
   }
 
@@ -334,17 +333,13 @@ class YearFileTest : public MainWindowTest {
     QFile::remove(path);
     if (inAFile) QVERIFY(Year()->SaveCsvFile(path));
     Change(change);
-    Boxes().InspectEachBox([answer](QMessageBox& box) {
-      for (QAbstractButton* button : box.buttons()) {
-        if (button->text() == answer) Click(button);
-      }
-    });
+    AnswerBoxesWith(answer);
     const FileDialogAnswer saveAs(path);
     ui::ComparisonWindow& module = *Comparison();
     const bool quit = module.MayQuit();
     Boxes().InspectEachBox(nullptr);
     QCOMPARE(quit, mayQuit);
-    QCOMPARE(Boxes().Take(), answer.isEmpty() ? QStringList() : QStringList{QuitQuestion()});
+    QCOMPARE(Boxes().Take(), answer.isEmpty() ? QStringList() : QStringList{SaveQuestion()});
     QCOMPARE(Read(path).contains("\r\n1,41,0\r\n"), savedNow);
     QCOMPARE(Year()->Model().Edited(), !answer.isEmpty() && !savedNow);
   }
@@ -353,21 +348,107 @@ class YearFileTest : public MainWindowTest {
   // months still to be saved.
   void cancellingTheQuestionKeepsTheProgramRunning() {
     RetypeCell(0, YearModel::Talk, QStringLiteral("41"));
-    Boxes().InspectEachBox([](QMessageBox& box) {
-      for (QAbstractButton* button : box.buttons()) {
-        if (button->text() == Utf8("취소")) Click(button);
-      }
-    });
+    AnswerBoxesWith(Utf8("취소"));
     const bool closed = Form1->close();
     Boxes().InspectEachBox(nullptr);
     QVERIFY(!closed);
-    QCOMPARE(Boxes().Take(), QStringList{QuitQuestion()});
+    QCOMPARE(Boxes().Take(), QStringList{SaveQuestion()});
     QVERIFY(Form1->isVisible());
     QVERIFY(Year()->isVisible());
     QVERIFY(Year()->Model().Edited());
   }
 
+  void openingOverMonthsNotSavedAsks_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("opened");      // the other file's months show afterwards
+    QTest::addColumn<bool>("savedFirst");  // the change is in the first file afterwards
+    QTest::addRow("취소") << Utf8("취소") << false << false;
+    QTest::addRow("저장 안 함") << Utf8("저장 안 함") << true << false;
+    QTest::addRow("저장") << Utf8("저장") << true << true;
+  }
+
+  // CSV 열기… over months changed since they were saved asks first, as
+  // quitting does: 취소 leaves the months, the file and the title as they
+  // were and opens no dialog; 저장 saves them to their file, then opens.
+  void openingOverMonthsNotSavedAsks() {
+    QFETCH(QString, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, savedFirst);
+    const QString first = folder_.filePath(QStringLiteral("first.csv"));
+    const QString other = folder_.filePath(QStringLiteral("other.csv"));
+    Write(other, Utf8("월,통화 시간(분),데이터 사용량(MB)\n1,99,9\n").toUtf8());
+    PasteTheFirstExample();
+    QVERIFY(Year()->SaveCsvFile(first));
+    RetypeCell(0, YearModel::Talk, QStringLiteral("41"));
+    const QList<QStringList> changed = Rows(Months());
+    AnswerBoxesWith(answer);
+    QString dialogTitle;
+    {
+      const FileDialogAnswer dialog(other);
+      Click(YearControl<QPushButton>("OpenButton"));
+      dialogTitle = dialog.Title();
+    }
+    Boxes().InspectEachBox(nullptr);
+    QCOMPARE(Boxes().Take(), QStringList{SaveQuestion()});
+    QCOMPARE(dialogTitle, opened ? Utf8("CSV 열기") : QString());
+    QCOMPARE(MonthCell(0, YearModel::Talk).data().toString(),
+             opened ? QStringLiteral("99") : QStringLiteral("41"));
+    if (!opened) QCOMPARE(Rows(Months()), changed);
+    QCOMPARE(Year()->Model().Edited(), !opened);
+    QCOMPARE(ShownTitle(),
+             opened ? Utf8("other.csv - 1년 요금 비교") : Utf8("first.csv* - 1년 요금 비교"));
+    QCOMPARE(Read(first).contains("\r\n1,41,2\r\n"), savedFirst);
+  }
+
+  // Each file dialog, the CSV's and the page's, starts in the folder the
+  // last one was answered in.
+  void fileDialogsStartInTheFolderLastUsed() {
+    QTemporaryDir csvFolder, pdfFolder;
+    PasteTheFirstExample();
+    {
+      const FileDialogAnswer answer(csvFolder.filePath(QStringLiteral("a year.csv")));
+      Click(YearControl<QPushButton>("SaveButton"));
+    }
+    QString pdfDialogFolder;
+    {
+      const FileDialogAnswer answer(pdfFolder.filePath(QStringLiteral("a page.pdf")));
+      Click(YearControl<QPushButton>("SavePdfButton"));
+      QTRY_VERIFY(!answer.Title().isEmpty());
+      pdfDialogFolder = answer.Folder();
+    }
+    QTRY_VERIFY(QFile::exists(pdfFolder.filePath(QStringLiteral("a page.pdf"))));
+    QString openDialogFolder;
+    {
+      const FileDialogAnswer answer(csvFolder.filePath(QStringLiteral("a year.csv")));
+      Click(YearControl<QPushButton>("OpenButton"));
+      openDialogFolder = answer.Folder();
+    }
+    QCOMPARE(pdfDialogFolder, QDir(csvFolder.path()).absolutePath());
+    QCOMPARE(openDialogFolder, QDir(pdfFolder.path()).absolutePath());
+  }
+
  private:
+  // Each box from now on answered with its button captioned `answer`.
+  void AnswerBoxesWith(const QString& answer) {
+    Boxes().InspectEachBox([answer](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == answer) Click(button);
+      }
+    });
+  }
+
+  // CSV 열기… over months not saved, which the user lets go (저장 안 함),
+  // and `path` answered in the dialog; the boxes that came.
+  QStringList OpenLettingTheMonthsGo(const QString& path) {
+    AnswerBoxesWith(Utf8("저장 안 함"));
+    {
+      const FileDialogAnswer answer(path);
+      Click(YearControl<QPushButton>("OpenButton"));
+    }
+    Boxes().InspectEachBox(nullptr);
+    return Boxes().Take();
+  }
+
   QTemporaryDir folder_;
 };
 

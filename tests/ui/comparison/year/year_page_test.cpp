@@ -8,9 +8,9 @@
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
+#include "comparison/comparison_test.h"
 #include "comparison/paper/poppler.h"
 #include "comparison/year/year_driver.h"
-#include "ui_test_main.h"
 
 namespace {
 
@@ -26,19 +26,17 @@ QStringList SecondExampleData() {
 
 }  // namespace
 
-class YearPageTest : public MainWindowTest {
+class YearPageTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     QVERIFY(folder_.isValid());
   }
 
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     OpenYearAfresh();
     ChooseUnit("MB");
   }

@@ -11,8 +11,8 @@
 #include <QToolTip>
 
 #include "alt_letters.h"
+#include "comparison/comparison_test.h"
 #include "comparison/year/year_driver.h"
-#include "ui_test_main.h"
 
 using ui::Form1;
 
@@ -47,7 +47,7 @@ QScatterSeries* CheapestPoints() {
 
 }  // namespace
 
-class YearWindowTest : public MainWindowTest {
+class YearWindowTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
@@ -55,8 +55,7 @@ class YearWindowTest : public MainWindowTest {
   // (Data 라이트, 30 minutes, 20,000 packets), and what it first shows is kept
   // for firstOpeningAgreesWithTheComparison.
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     ResetMainWindow();
     TypeTheWorkedExample();
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
@@ -74,8 +73,7 @@ class YearWindowTest : public MainWindowTest {
   // Each function starts from the main window as start-up leaves it, and the
   // year as it first opens for that: every month 0 minutes and 0 packets.
   void init() {
-    MainWindowTest::init();
-    ResetComparison();
+    ComparisonTest::init();
     OpenYearAfresh();
   }
 
@@ -108,7 +106,7 @@ class YearWindowTest : public MainWindowTest {
     QCOMPARE(yearButton->text(), Utf8("1년 비교(&Y)…"));
     QTest::keyClick(yearButton, Qt::Key_Space);
     QVERIFY(QTest::qWaitForWindowActive(Year()));
-    QCOMPARE(Year()->windowTitle(), Utf8("1년 요금 비교"));
+    QCOMPARE(ShownTitle(), Utf8("1년 요금 비교"));
   }
 
   // Each Alt+letter presses one control in its window: the year's and the
@@ -270,7 +268,7 @@ class YearWindowTest : public MainWindowTest {
         << QStringLiteral("40\t") + QString(1 << 20, u'7') + u'\n' << 0 << int(YearModel::Talk)
         << Utf8(
                "1번째 줄 2번째 칸이 1048576자로 너무 깁니다: \"777777777777777777777777777777…\" "
-               "(한 칸에 100자까지)");
+               "(한 칸에 400자까지)");
   }
 
   // It says why beside the table, and the months stay as they were.
