@@ -144,6 +144,7 @@ void TPlanWindow::ConnectHandlers() {
     connect(edit, &QLineEdit::textEdited, this, Guarded([this] { FileFieldsEdited(); }));
   }
   connect(AsOf, &QDateEdit::userDateChanged, this, Guarded([this] { FileFieldsEdited(); }));
+  HideOnEscape(*this);
   Form->OnEdited([this] { FormEdited(); });
   // A file opened or closed elsewhere takes the place of the plans here.
   connect(&document_, &PlanDocument::changed, this, Guarded([this] {
@@ -216,9 +217,18 @@ void TPlanWindow::Publish() {
 }
 
 // The document tells every window, this one too, which already shows it.
+// While the plans stay where they were, the discounts switched off and the
+// plan chosen in the comparison stay so.
 void TPlanWindow::TakeIntoDocument() {
+  const engine::PlanChoices before = document_.Choices();
+  const bool samePlaces = before.file && before.file->plans.size() == file_.plans.size();
   publishing_ = true;
   document_.Take(file_, path_);
+  if (samePlaces) {
+    for (const engine::DiscountSwitch& off : before.switchedOff)
+      document_.SetDiscountOn(off, false);
+    document_.ChooseFilePlan(before.chosenFilePlan);
+  }
   publishing_ = false;
 }
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "alt_letters.h"
 #include "comparison/year/year_driver.h"
 #include "engine/plans/plan_fee.h"
 #include "engine/plans/plan_file_reader.h"
@@ -116,6 +117,8 @@ class PlanWindowTest : public MainWindowTest {
   }
 
   void theSixAreListedReadOnly() {
+    QCOMPARE(CaptionsSharingAltLetters(*PlanWindow()), QStringList());
+    QCOMPARE(CaptionsSharingAltLetters(*Comparison()), QStringList());
     QCOMPARE(List()->accessibleName(), Utf8("요금제 목록"));
     QCOMPARE(List()->model()->rowCount(), 6);
     for (int row = 0; row < 6; ++row) QCOMPARE(Cell(row, PlanListModel::Kind), Utf8("기본 요금제"));
@@ -282,6 +285,21 @@ class PlanWindowTest : public MainWindowTest {
     QCOMPARE(DocumentPlan(1).terms.monthlyFee, 2500.0);
     QCOMPARE(edit->findChildren<QAction*>("ProblemMark").size(), 0);
     QVERIFY(edit->toolTip() != reason);
+  }
+
+  // A discount switched off in the comparison stays off while a plan is changed.
+  void editingKeepsTheComparisonsChoices() {
+    NewPlan(Utf8("가"), QStringLiteral("10000"));
+    Click(PlanControl<QPushButton>("AddDiscount"));
+    TypeInto(QApplication::focusWidget(), Utf8("결합"));
+    TypeField("DiscountValue", QStringLiteral("1000"));
+    Click(PlanWindow()->findChildren<QCheckBox*>("DiscountOptional").at(0));
+    Document().SetDiscountOn({0, 0}, false);
+    Document().ChooseFilePlan(0);
+    TypeField("MonthlyFee", QStringLiteral("12000"));
+    QVERIFY(!Document().DiscountOn({0, 0}));
+    QCOMPARE(Document().Choices().chosenFilePlan, std::optional<std::size_t>(0));
+    QCOMPARE(ComparisonRow(6).value(4), Utf8("12,000.00원"));
   }
 
   void twoMinesAreRefused() {
