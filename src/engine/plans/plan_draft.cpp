@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/plans/plan_file_reader.h"
-#include "engine/plans/plan_file_writer.h"
 #include "engine/plans/plan_texts.h"
 
 namespace engine {
@@ -79,7 +78,8 @@ DraftReading ReadPlanDraft(const PlanDraft& draft, const Separators& separators,
   if (length < 1 || length > kPlanNameMaxCharacters) {
     reader.Problem(DraftField::Name, kPlanFileNameLength);
   }
-  plan.listText = draft.group.empty() ? draft.name : "[" + draft.group + "] " + draft.name;
+  plan.group = draft.group;
+  plan.listText = ListText(draft.group, draft.name);
   plan.mine = draft.mine;
   for (std::size_t i = 0; i < file.plans.size(); ++i) {
     if (i == self) continue;
@@ -130,7 +130,7 @@ PlanDraft DraftOf(const Plan& plan, const Separators& separators) {
   const auto number = [&separators](double value) { return NumberField(value, separators); };
   PlanDraft draft;
   draft.name = plan.name;
-  draft.group = GroupOf(plan);
+  draft.group = plan.group;
   draft.monthlyFee = number(plan.terms.monthlyFee);
   draft.mine = plan.mine;
   if (const auto& voice = plan.terms.voice) {
@@ -170,8 +170,8 @@ PlanDraft DraftOf(const Plan& plan, const Separators& separators) {
 Plan FilePlanOf(const Plan& builtIn, std::string name) {
   Plan plan;
   plan.name = std::move(name);
-  const std::string group = GroupOf(builtIn);
-  plan.listText = group.empty() ? plan.name : "[" + group + "] " + plan.name;
+  plan.group = builtIn.group;
+  plan.listText = ListText(plan.group, plan.name);
   plan.terms.monthlyFee = builtIn.rates.basicfee;
   plan.terms.voice = VoiceTerms{.pricePerSecond = builtIn.rates.voicefee / kSecondsPerUnit};
   plan.terms.data = DataTerms{.included = builtIn.rates.freepacket,

@@ -74,7 +74,7 @@ class Writer {
   void PlanOf(const Plan& plan) {
     Header("[[plan]]");
     Key("name", QuotedText(plan.name));
-    if (const std::string group = GroupOf(plan); !group.empty()) Key("group", QuotedText(group));
+    if (!plan.group.empty()) Key("group", QuotedText(plan.group));
     Key("monthly_fee", NumberText(plan.terms.monthlyFee));
     if (plan.mine) Key("mine", "true");
     if (plan.terms.voice) VoiceOf(*plan.terms.voice);
@@ -125,16 +125,6 @@ class Writer {
 };
 
 }  // namespace
-
-std::string GroupOf(const Plan& plan) {
-  const std::string suffix = "] " + plan.name;
-  const std::string& list = plan.listText;
-  if (list.size() < suffix.size() + 1 || list.front() != '[' ||
-      list.compare(list.size() - suffix.size(), suffix.size(), suffix) != 0) {
-    return {};
-  }
-  return list.substr(1, list.size() - suffix.size() - 1);
-}
 
 std::string PlanFileText(const PlanFile& file) { return Writer().Text(file); }
 

@@ -9,10 +9,6 @@
 
 namespace engine {
 
-// The group a plan was listed under ("알뜰폰" of "[알뜰폰] LTE 7GB+"), or
-// empty when its list text is its name alone.
-std::string GroupOf(const Plan& plan);
-
 // `file` as TOML text in UTF-8. Whole numbers are written as integers, other
 // numbers in the fewest digits that read back to the same double.
 std::string PlanFileText(const PlanFile& file);

@@ -171,7 +171,8 @@ TEST(PlanDraftTest, ACopyOfABuiltInPlanCostsTheSame) {
   for (const engine::Plan& builtIn : engine::BuiltInPlans()) {
     const engine::Plan copy = engine::FilePlanOf(builtIn, builtIn.name + " 사본");
     EXPECT_FALSE(copy.IsBuiltIn());
-    EXPECT_EQ(engine::GroupOf(copy), engine::GroupOf(builtIn));
+    EXPECT_EQ(copy.group, builtIn.group);
+    EXPECT_EQ(copy.listText, "[" + builtIn.group + "] " + copy.name);
     for (const engine::Usage& usage : usages) {
       const engine::Fee ours = engine::PlanFee(copy, usage);
       const engine::Fee theirs = engine::PlanFee(builtIn, usage);

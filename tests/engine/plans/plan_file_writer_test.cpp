@@ -25,8 +25,9 @@ std::string Number(double value) {
 // difference shows where it is.
 std::string Described(const Plan& plan) {
   std::ostringstream out;
-  out << "name=" << plan.name << " list=" << plan.listText << " row=" << plan.listRow
-      << " mine=" << plan.mine << " fee=" << Number(plan.terms.monthlyFee);
+  out << "name=" << plan.name << " group=" << plan.group << " list=" << plan.listText
+      << " row=" << plan.listRow << " mine=" << plan.mine
+      << " fee=" << Number(plan.terms.monthlyFee);
   if (const auto& voice = plan.terms.voice) {
     out << " voice(unlimited=" << voice->unlimited << " minutes=" << Number(voice->includedMinutes)
         << " perSecond=" << Number(voice->pricePerSecond) << ")";
@@ -138,13 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                   }()},
         RoundTrip{"escapedTexts", [] {
                     Plan plan = Named("따옴표 \" 와 \\ 와\t탭", 1);
-                    plan.listText = "[줄\n바꿈] " + plan.name;
+                    plan.group = "줄\n바꿈";
+                    plan.listText = engine::ListText(plan.group, plan.name);
                     plan.terms.discounts = {{.name = "\x01\x7f", .value = 1}};
                     return plan;
                   }()},
         RoundTrip{"groupWithBrackets", [] {
                     Plan plan = Named("이름", 1);
-                    plan.listText = "[[묶음] 안] 이름";
+                    plan.group = "[묶음] 안";
+                    plan.listText = engine::ListText(plan.group, plan.name);
                     return plan;
                   }()},
         RoundTrip{"fineAndLargeNumbers",
@@ -211,17 +214,6 @@ TEST(PlanFileWriterTest, TheExampleFileReadsBackTheSameOnceWritten) {
   ASSERT_TRUE(std::holds_alternative<PlanFile>(example));
   const PlanFile& file = std::get<PlanFile>(example);
   EXPECT_EQ(Described(ReadBack(file)), Described(file));
-}
-
-TEST(PlanFileWriterTest, TheGroupIsWhatTheListTextAddsToTheName) {
-  Plan plan = Named("LTE", 1);
-  EXPECT_EQ(engine::GroupOf(plan), "");
-  plan.listText = "[알뜰폰] LTE";
-  EXPECT_EQ(engine::GroupOf(plan), "알뜰폰");
-  plan.listText = "[] LTE";
-  EXPECT_EQ(engine::GroupOf(plan), "");
-  plan.listText = "알뜰폰] LTE";
-  EXPECT_EQ(engine::GroupOf(plan), "");
 }
 
 }  // namespace

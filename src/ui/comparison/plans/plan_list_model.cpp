@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "engine/plans/plan_file_writer.h"
 #include "engine/plans/plan_summary.h"
 #include "ui/comparison/plans/plan_window_texts.h"
 #include "ui/kit/utf8.h"
@@ -61,7 +60,7 @@ QVariant PlanListModel::data(const QModelIndex& index, int role) const {
   switch (index.column()) {
     case Kind: return FromUtf8(plan.IsBuiltIn() ? kBuiltInKind : kFileKind);
     case Name: return FromUtf8(plan.name);
-    case Group: return FromUtf8(engine::GroupOf(plan));
+    case Group: return FromUtf8(plan.group);
     case MonthlyFee: return FromUtf8(summary().monthlyFee);
     case Talk: return FromUtf8(summary().talk);
     case Data: return FromUtf8(summary().data);

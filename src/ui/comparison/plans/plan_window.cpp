@@ -266,9 +266,8 @@ void TPlanWindow::CopyPlan() {
   const std::string name = UnusedName(engine::Filled(kCopyName, {plan.name}));
   engine::Plan copy = plan.IsBuiltIn() ? engine::FilePlanOf(plan, name) : plan;
   if (!plan.IsBuiltIn()) {
-    const std::string group = engine::GroupOf(plan);
     copy.name = name;
-    copy.listText = group.empty() ? name : "[" + group + "] " + name;
+    copy.listText = engine::ListText(copy.group, name);
     copy.mine = false;  // only one plan of a file is mine
   }
   const std::optional<std::size_t> position = CurrentFilePosition();
