@@ -241,7 +241,9 @@ void TForm3::TableActivated(int row) {
 }
 
 // Changes made in the plan window and not saved are asked about first.
-bool TForm3::MayLetPlansGo() { return !planWindow_ || planWindow_->MayLetGo(); }
+bool TForm3::MayLetPlansGo() {
+  return !plans_->Modified() || !planWindow_ || planWindow_->MayLetGo();
+}
 
 void TForm3::OpenPlanFile() {
   if (!MayLetPlansGo()) return;

@@ -160,13 +160,12 @@ void TPlanWindow::Follow(const engine::Usage& usage, engine::Vat vat) {
 
 void TPlanWindow::LoadFromDocument() {
   file_ = document_.File() ? *document_.File() : NewFile();
-  path_ = document_.Path();
   model_->Reset(&file_);
   const QSignalBlocker titleBlocker(FileTitle), asOfBlocker(AsOf), sourceBlocker(Source);
   FileTitle->setText(FromUtf8(file_.title));
   AsOf->setDate(QDate(file_.asOf.year, file_.asOf.month, file_.asOf.day));
   Source->setText(FromUtf8(file_.source));
-  SetModified(false);
+  ShowTitle();
   List->setCurrentIndex(model_->index(file_.plans.empty() ? 0 : model_->RowOf(0), 0));
 }
 
@@ -211,25 +210,12 @@ void TPlanWindow::FileFieldsEdited() {
   Publish();
 }
 
-void TPlanWindow::Publish() {
-  TakeIntoDocument();
-  SetModified(true);
-}
-
 // The document tells every window, this one too, which already shows it.
-// While the plans stay where they were, the discounts switched off and the
-// plan chosen in the comparison stay so.
-void TPlanWindow::TakeIntoDocument() {
-  const engine::PlanChoices before = document_.Choices();
-  const bool samePlaces = before.file && before.file->plans.size() == file_.plans.size();
+void TPlanWindow::Publish() {
   publishing_ = true;
-  document_.Take(file_, path_);
-  if (samePlaces) {
-    for (const engine::DiscountSwitch& off : before.switchedOff)
-      document_.SetDiscountOn(off, false);
-    document_.ChooseFilePlan(before.chosenFilePlan);
-  }
+  document_.Replace(file_);
   publishing_ = false;
+  ShowTitle();
 }
 
 void TPlanWindow::Select(std::size_t filePosition) {
@@ -318,19 +304,19 @@ bool TPlanWindow::SavePlansFile(const QString& path) {
                                                    failure->toStdString()})));
     return false;
   }
-  path_ = path;
-  TakeIntoDocument();
-  SetModified(false);
+  if (!document_.File()) Publish();  // a new file, saved before any change
+  document_.MarkSaved(path);
+  ShowTitle();
   return true;
 }
 
 bool TPlanWindow::MayLetGo() {
-  if (!modified_) return true;
+  if (!document_.Modified()) return true;
   show();
   raise();
   switch (AskToSave(*this, FromUtf8(kPlanWindowTitle), FromUtf8(kSavePlansQuestion))) {
     case SaveAnswer::Save: {
-      const QString path = path_.isEmpty() ? AskForPath() : path_;
+      const QString path = document_.Path().isEmpty() ? AskForPath() : document_.Path();
       return !path.isEmpty() && SavePlansFile(path);
     }
     case SaveAnswer::DontSave: return true;
@@ -342,7 +328,8 @@ bool TPlanWindow::MayLetGo() {
 // Qt's file dialog, modal: the questions wait for its answer.
 QString TPlanWindow::AskForPath() {
   const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  const QString start = path_.isEmpty() ? documents.filePath(FromUtf8(kPlansFileName)) : path_;
+  const QString& path = document_.Path();
+  const QString start = path.isEmpty() ? documents.filePath(FromUtf8(kPlansFileName)) : path;
   QFileDialog dialog(this, FromUtf8(kSavePlansTitle), start, FromUtf8(kPlansFilter));
   dialog.setFont(KoreanFont());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -353,20 +340,16 @@ QString TPlanWindow::AskForPath() {
   return chosen ? dialog.selectedFiles().value(0) : QString();
 }
 
-void TPlanWindow::SetModified(bool modified) {
-  modified_ = modified;
-  ShowTitle();
-}
-
 // "요금제 목록 - 내 요금제.pdaplans.toml*" while changes are unsaved.
 void TPlanWindow::ShowTitle() {
+  const QString& path = document_.Path();
   const std::string named =
-      path_.isEmpty() ? std::string(kPlanWindowTitle)
-                      : engine::Filled(kTitleWithFile, {kPlanWindowTitle,
-                                                        QFileInfo(path_).fileName().toStdString()});
+      path.isEmpty() ? std::string(kPlanWindowTitle)
+                     : engine::Filled(kTitleWithFile,
+                                      {kPlanWindowTitle, QFileInfo(path).fileName().toStdString()});
   setWindowTitle(FromUtf8(engine::Filled(kTitleWithModified, {named})));
-  setWindowFilePath(path_);
-  setWindowModified(modified_);
+  setWindowFilePath(path);
+  setWindowModified(document_.Modified());
 }
 
 }  // namespace ui

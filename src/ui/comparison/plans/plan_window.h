@@ -37,7 +37,7 @@ class TPlanWindow : public TForm {
   // let it go; false when the user cancels. Asked before the program quits
   // and before another file takes the place of this one.
   bool MayLetGo();
-  bool Modified() const { return modified_; }
+  bool Modified() const { return document_.Modified(); }
 
   // Handlers.
   void NewPlan();
@@ -55,23 +55,20 @@ class TPlanWindow : public TForm {
   void ShowRow(int row);
   void FormEdited();
   void FileFieldsEdited();
-  // The plans as they now are to the document, and so to every window.
+  // The plans as they now are to the document, and so to every window, as
+  // changed and not saved.
   void Publish();
-  void TakeIntoDocument();
   void Select(std::size_t filePosition);
   std::optional<std::size_t> CurrentFilePosition() const;
   std::string UnusedName(const std::string& base) const;
   void ShowPreview(const std::optional<engine::Plan>& plan);
   void ShowTitle();
-  void SetModified(bool modified);
   QString AskForPath();
 
   PlanDocument& document_;
   engine::Separators separators_;
   engine::PlanFile file_;
   bool publishing_ = false;  // while the document takes the plans from this window
-  QString path_;
-  bool modified_ = false;
   engine::Usage usage_;
   engine::Vat vat_ = engine::Vat::Excluded;
   PlanListModel* model_;
