@@ -67,6 +67,15 @@ void VatControls::Show(engine::Vat vat) {
   figures_(vat);
 }
 
+QHBoxLayout* ActionsRow(const VatControls& vat, std::initializer_list<QWidget*> atEnd) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(vat.Box);
+  row->addWidget(vat.Note);
+  row->addStretch();
+  for (QWidget* action : atEnd) row->addWidget(action);
+  return row;
+}
+
 void ConnectCopying(QWidget& window, QPushButton& button, const std::function<void()>& copy) {
   QObject::connect(&button, &QPushButton::clicked, &window, Guarded([copy] { copy(); }));
   QObject::connect(new QShortcut(QKeySequence::Copy, &window), &QShortcut::activated, &window,

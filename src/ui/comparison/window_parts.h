@@ -5,11 +5,13 @@
 // keys and buttons of copying, printing and closing.
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/fee/vat.h"
@@ -52,6 +54,10 @@ class VatControls {
  private:
   std::function<void(engine::Vat)> figures_;
 };
+
+// The row of actions under a window's table: `vat`'s box and note at its
+// start, `atEnd` at its end, in Tab's order.
+QHBoxLayout* ActionsRow(const VatControls& vat, std::initializer_list<QWidget*> atEnd);
 
 // Ctrl+C anywhere in `window` and `button` both run `copy`.
 void ConnectCopying(QWidget& window, QPushButton& button, const std::function<void()>& copy);

@@ -88,7 +88,9 @@ void AutoSizeLabel::Fit() {
 // text out three times over, for its minimum and one-line sizes too.
 QSize AutoSizeLabel::FittedSize() const {
   const int flags = (alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
-  return fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size();
+  // QLabel's own bound: far past any caption, so that none is cut.
+  constexpr int kRoom = 2000;
+  return fontMetrics().boundingRect(0, 0, kRoom, kRoom, flags, text()).size();
 }
 
 }  // namespace ui

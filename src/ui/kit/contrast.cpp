@@ -7,6 +7,8 @@
 namespace ui {
 namespace {
 
+// sRGB's transfer function undone (IEC 61966-2-1), as WCAG's relative
+// luminance takes it.
 double Linear(double channel) {
   return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }

@@ -7,10 +7,12 @@
 
 namespace ui {
 
-// Every row one line of the table's font: measured once, not for each change.
+// Every row one line of the table's font, with 3 px above and below it as
+// Qt's own rows leave: measured once, not for each change.
 inline void MakeRowsOneLine(QTableView& table) {
+  constexpr int kRowPadding = 6;
   table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
+  table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + kRowPadding);
 }
 
 // Exactly as high as its header and rows, whatever the font.

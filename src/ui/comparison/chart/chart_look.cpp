@@ -37,7 +37,7 @@ QPen PlanPen(std::size_t position, const ChartLook& look) {
   const std::size_t colour = position % styles;
   const std::size_t dash = (colour + position / styles) % styles;
   QPen pen(ContrastingShade(QColor(kPlanColours[colour]), look.background, kDrawnGraphicContrast),
-           2);
+           kLineWidth);
   if (!kPlanDashes[dash].isEmpty()) {
     pen.setCapStyle(Qt::FlatCap);  // a square cap would fill the gaps of the dots
     pen.setDashPattern(kPlanDashes[dash]);
@@ -48,7 +48,7 @@ QPen PlanPen(std::size_t position, const ChartLook& look) {
 void ApplyToMarks(QScatterSeries& marks, const ChartLook& look) {
   marks.setColor(look.background);
   marks.setBorderColor(look.mark);
-  marks.setPen(QPen(look.mark, 2));
+  marks.setPen(QPen(look.mark, kLineWidth));
 }
 
 void ApplyToPlansChart(QChart& chart, PlotGrid& grid, const std::vector<QLineSeries*>& planLines,

@@ -33,7 +33,10 @@ ChartLook LookFor(const QPalette& palette);
 // of the first 36 share both.
 QPen PlanPen(std::size_t position, const ChartLook& look);
 
-// A mark's size in pixels: a ring that stands out round a line 2 px wide.
+// Lines are 2 px wide: as thin as keeps a dash pattern and its colour
+// readable once anti-aliased.
+inline constexpr qreal kLineWidth = 2;
+// A mark's size in pixels: a ring that stands out round such a line.
 inline constexpr qreal kMarkSize = 9;
 
 // A plot's marks (the crossings, the cheapest months) as rings of the

@@ -17,8 +17,10 @@ PlansChart::PlansChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
   chart_->setPlotAreaBackgroundVisible(false);
 }
 
-void PlansChart::SetUp(QChartView* view, std::string_view accessibleName, QSize linesOfRoom) {
+void PlansChart::SetUp(QChartView* view, PlansPlot& plot, std::string_view accessibleName,
+                       QSize linesOfRoom) {
   view_ = view;
+  plansPlot_ = &plot;
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setFrameShape(QFrame::NoFrame);
   view_->setAccessibleName(FromUtf8(accessibleName));
@@ -39,7 +41,7 @@ void PlansChart::SetUp(QChartView* view, std::string_view accessibleName, QSize 
 
 void PlansChart::NamePlans(const QStringList& names) {
   legend_->SetEntries(names, Guarded([this](int position, bool shown) {
-                        const std::vector<QLineSeries*>& lines = PlanLines();
+                        const std::vector<QLineSeries*>& lines = plansPlot_->PlanLines();
                         if (position < static_cast<int>(lines.size())) {
                           lines[static_cast<std::size_t>(position)]->setVisible(shown);
                         }
@@ -47,7 +49,7 @@ void PlansChart::NamePlans(const QStringList& names) {
 }
 
 void PlansChart::ShowLinesAsLegendSays() {
-  const std::vector<QLineSeries*>& lines = PlanLines();
+  const std::vector<QLineSeries*>& lines = plansPlot_->PlanLines();
   for (std::size_t position = 0; position < lines.size(); ++position) {
     lines[position]->setVisible(legend_->Shown(static_cast<int>(position)));
   }
@@ -56,9 +58,9 @@ void PlansChart::ShowLinesAsLegendSays() {
 void PlansChart::ApplyLook() {
   const ChartLook look = LookFor(palette());
   view_->setBackgroundBrush(look.background);
-  ApplyPlotLook(look, font());
+  plansPlot_->ApplyLook(look, font());
   std::vector<QPen> pens;
-  for (std::size_t position = 0; position < PlanLines().size(); ++position) {
+  for (std::size_t position = 0; position < plansPlot_->PlanLines().size(); ++position) {
     pens.push_back(PlanPen(position, look));
   }
   legend_->SetPens(pens);

@@ -6,15 +6,12 @@
 // is hidden: ours reads whole and wraps).
 #include <QChart>
 #include <QChartView>
-#include <QFont>
-#include <QLineSeries>
 #include <QSize>
 #include <QWidget>
 #include <string_view>
-#include <vector>
 
-#include "ui/comparison/chart/chart_look.h"
 #include "ui/comparison/chart/plan_legend.h"
+#include "ui/comparison/chart/plans_plot.h"
 
 namespace ui {
 
@@ -23,10 +20,10 @@ class PlansChart : public QWidget {
   explicit PlansChart(QWidget* parent);
 
  protected:
-  // Lays `view` of the chart out with the legend of the plans under it, at
-  // least `linesOfRoom` lines of the font wide and high, named
-  // `accessibleName` for a screen reader. The plot is made by then.
-  void SetUp(QChartView* view, std::string_view accessibleName, QSize linesOfRoom);
+  // Lays `view` of the chart out with the legend of `plot`'s lines under it,
+  // at least `linesOfRoom` lines of the font wide and high, named
+  // `accessibleName` for a screen reader.
+  void SetUp(QChartView* view, PlansPlot& plot, std::string_view accessibleName, QSize linesOfRoom);
   // The legend's entries, one per plan in the plot's order: the six's names
   // until told others.
   void NamePlans(const QStringList& names);
@@ -37,12 +34,9 @@ class PlansChart : public QWidget {
 
   void changeEvent(QEvent* event) override;
 
-  // The plot's line of each plan, in the list's order.
-  virtual const std::vector<QLineSeries*>& PlanLines() const = 0;
-  virtual void ApplyPlotLook(const ChartLook& look, const QFont& font) = 0;
-
   QChart* chart_;  // owned by the view
   QChartView* view_ = nullptr;
+  PlansPlot* plansPlot_ = nullptr;
   PlanLegend* legend_ = nullptr;
 };
 

@@ -11,6 +11,8 @@ namespace {
 
 // Each notch of the wheel, or each + or -, shows this share of the plot's width and height.
 constexpr double kNotchZoom = 0.8;
+// A wheel reports its turn in eighths of a degree, 15 degrees a notch.
+constexpr double kEighthsPerNotch = 120;
 // Each arrow moves the view by this share of the plot.
 constexpr double kArrowStep = 0.1;
 
@@ -35,7 +37,7 @@ void ZoomableChartView::wheelEvent(QWheelEvent* event) {
     QChartView::wheelEvent(event);
     return;
   }
-  ZoomAbout(pointer, std::pow(kNotchZoom, event->angleDelta().y() / 120.0));
+  ZoomAbout(pointer, std::pow(kNotchZoom, event->angleDelta().y() / kEighthsPerNotch));
   event->accept();
 }
 

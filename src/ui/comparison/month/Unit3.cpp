@@ -5,16 +5,16 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "engine/comparison/plan_working.h"
 #include "engine/plans/plan_file_line.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
+#include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/estimate_page.h"
-#include "ui/comparison/plans/plan_file_dialog.h"
 #include "ui/comparison/plans/plan_window_texts.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
@@ -49,9 +49,15 @@ QPlainTextEdit* MakeWorkingPane(QWidget* parent) {
   pane->setReadOnly(true);
   pane->setTabChangesFocus(true);
   pane->setAccessibleName(FromUtf8(kWorkingPaneName));
-  // A few lines at a time, scrolled: the chart below needs the height more.
-  pane->setMinimumHeight(pane->fontMetrics().lineSpacing() * 3 + 2 * pane->frameWidth() + 8);
-  pane->setMaximumHeight(pane->fontMetrics().lineSpacing() * 7);
+  // Three to seven lines at a time, scrolled: the chart below needs the
+  // height more. The least counts the frame and the text's own margin too.
+  constexpr int kLeastLines = 3;
+  constexpr int kMostLines = 7;
+  const int line = pane->fontMetrics().lineSpacing();
+  const int margins =
+      2 * pane->frameWidth() + 2 * static_cast<int>(pane->document()->documentMargin());
+  pane->setMinimumHeight(line * kLeastLines + margins);
+  pane->setMaximumHeight(line * kMostLines);
   return pane;
 }
 
@@ -76,10 +82,10 @@ TForm3::TForm3(ComparisonHost& host)
   BuildControls();
   PlanFileLine = MakeSentence(this, "PlanFileLine");
   PlanFileLine->setAccessibleName(FromUtf8(kPlanFileLineName));
-  Discounts = new DiscountSwitches(this, *plans_);
   OpenPlansButton = MakeButton(this, kOpenPlanFileCaption, "OpenPlansButton");
   ClosePlansButton = MakeButton(this, kClosePlanFileCaption, "ClosePlansButton");
   PlansButton = MakeButton(this, kEditPlansCaption, "PlansButton");
+  Discounts = new DiscountSwitches(this, *plans_, *PlansButton);
   Summary = MakeSentence(this, "Summary");
   vatControls_ =
       std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
@@ -110,15 +116,8 @@ void TForm3::BuildLayout() {
   planFile->addWidget(OpenPlansButton, 0, Qt::AlignTop);
   planFile->addWidget(ClosePlansButton, 0, Qt::AlignTop);
   planFile->addWidget(PlansButton, 0, Qt::AlignTop);
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(vatControls_->Box);
-  actions->addWidget(vatControls_->Note);
-  actions->addStretch();
-  actions->addWidget(CopyStatus);
-  actions->addWidget(CopyButton);
-  actions->addWidget(PrintButton);
-  actions->addWidget(SavePdfButton);
-  actions->addWidget(YearButton);
+  QHBoxLayout* actions =
+      ActionsRow(*vatControls_, {CopyStatus, CopyButton, PrintButton, SavePdfButton, YearButton});
   auto* sentences = new QVBoxLayout;
   sentences->addWidget(Ranges);
   sentences->addWidget(Headroom);
@@ -245,10 +244,14 @@ bool TForm3::MayLetPlansGo() {
   return !plans_->Modified() || !planWindow_ || planWindow_->MayLetGo();
 }
 
+// Modal, as the module's other file dialogs.
 void TForm3::OpenPlanFile() {
   if (!MayLetPlansGo()) return;
-  const QString path = AskForPlanFile(*this, plans_->Path());
-  if (!path.isEmpty()) OpenPlanFileAt(path);
+  const std::unique_ptr<QFileDialog> dialog(
+      MakeFileDialog(*this, kOpenPlanFileTitle, kPlanFileFilter, FileDialogFor::Opening, {}, {}));
+  const bool chosen = dialog->exec() == QDialog::Accepted;
+  activateWindow();  // back from the dialog, whatever the window manager does
+  if (chosen) OpenPlanFileAt(dialog->selectedFiles().value(0));
 }
 
 void TForm3::OpenPlanFile(const QString& path) {
@@ -263,7 +266,8 @@ bool TForm3::OpenPlanFileAt(const QString& path) {
   ShowModalBox(
       QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
       FromUtf8(engine::Filled(kPlanFileOpenFailed, {QDir::toNativeSeparators(path).toStdString(),
-                                                    problem->toStdString()})));
+                                                    problem->toStdString()})),
+      this);
   return false;
 }
 

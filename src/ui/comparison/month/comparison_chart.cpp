@@ -24,7 +24,7 @@ void Tip(bool entered, const std::string& text, QWidget* over) {
 ComparisonChart::ComparisonChart(QWidget* parent, const ComparisonModel& model)
     : PlansChart(parent), model_(model), plot_(*chart_) {
   // Room for the axes' labels and titles and a few ticks each, none cut.
-  SetUp(new ZoomableChartView(chart_, this, [this] { FitAll(); }), kChartName, {26, 10});
+  SetUp(new ZoomableChartView(chart_, this, [this] { FitAll(); }), plot_, kChartName, {26, 10});
   connect(&model_, &QAbstractItemModel::modelReset, this, Guarded([this] { Redraw(); }));
   connect(&model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { Redraw(); }));
 }

@@ -19,12 +19,6 @@ class ComparisonChart : public PlansChart {
   // Back to the fitted axes after zooming.
   void FitAll();
 
- protected:
-  const std::vector<QLineSeries*>& PlanLines() const override { return plot_.PlanLines(); }
-  void ApplyPlotLook(const ChartLook& look, const QFont& font) override {
-    plot_.ApplyLook(look, font);
-  }
-
  private:
   void Redraw();
   void MadeLines();

@@ -39,8 +39,8 @@ void ComparisonPlot::Show(const engine::PlanComparison& comparison,
   typedAmount_ = comparison.usage.amount;
   separators_ = separators;
   if (!HasLinesOf(comparison)) MakeAxesAndLines(comparison);
-  amounts_->setTitleText(FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") +
-                         FromUtf8(engine::UnitWord(unit_)) + u')');
+  amountAxis_->setTitleText(FromUtf8(kAmountAxisTitle) + QStringLiteral(" (") +
+                            FromUtf8(engine::UnitWord(unit_)) + u')');
   FitAll();
   for (std::size_t position = 0; position < planLines_.size(); ++position) {
     QList<QPointF> points;
@@ -67,8 +67,8 @@ void ComparisonPlot::FitAll() {
   if (!HasFigures()) return;
   settingRanges_ = true;
   chart_.zoomReset();
-  amounts_->setRange(fittedAmounts_.start, fittedAmounts_.end);
-  totals_->setRange(fittedTotals_.start, fittedTotals_.end);
+  amountAxis_->setRange(fittedAmounts_.start, fittedAmounts_.end);
+  totalAxis_->setRange(fittedTotals_.start, fittedTotals_.end);
   settingRanges_ = false;
   ShowTicksOfRanges();
 }
@@ -76,7 +76,7 @@ void ComparisonPlot::FitAll() {
 void ComparisonPlot::KeepInsideFit() {
   if (!HasFigures() || settingRanges_) return;
   settingRanges_ = true;
-  for (auto [axis, fit] : {std::pair{amounts_, &fittedAmounts_}, {totals_, &fittedTotals_}}) {
+  for (auto [axis, fit] : {std::pair{amountAxis_, &fittedAmounts_}, {totalAxis_, &fittedTotals_}}) {
     const auto [low, high] = Inside(axis->min(), axis->max(), *fit);
     if (low != axis->min() || high != axis->max()) axis->setRange(low, high);
   }
@@ -86,7 +86,7 @@ void ComparisonPlot::KeepInsideFit() {
 
 void ComparisonPlot::ApplyLook(const ChartLook& look, const QFont& font) {
   ApplyToPlansChart(chart_, *grid_, planLines_, look, font);
-  if (marker_ != nullptr) marker_->setPen(QPen(look.mark, 2, Qt::DashLine));
+  if (marker_ != nullptr) marker_->setPen(QPen(look.mark, kLineWidth, Qt::DashLine));
   for (QScatterSeries* point : crossingPoints_) {
     ApplyToMarks(*point, look);
     point->setPointLabelsColor(look.text);
@@ -99,7 +99,7 @@ void ComparisonPlot::ApplyLook(const ChartLook& look, const QFont& font) {
 
 void ComparisonPlot::Clear() {
   ClearPlot(chart_, *grid_);
-  amounts_ = totals_ = nullptr;
+  amountAxis_ = totalAxis_ = nullptr;
   planLines_.clear();
   marker_ = nullptr;
   crossingPoints_.clear();
@@ -110,9 +110,9 @@ void ComparisonPlot::MakeAxesAndLines(const engine::PlanComparison& comparison) 
   Clear();
   settingRanges_ = true;
   const PlanAxes axes = AddPlanAxes(chart_, *grid_, {});  // titled with the unit by Show
-  amounts_ = axes.across;
-  totals_ = axes.totals;
-  for (QCategoryAxis* axis : {amounts_, totals_}) {
+  amountAxis_ = axes.across;
+  totalAxis_ = axes.totals;
+  for (QCategoryAxis* axis : {amountAxis_, totalAxis_}) {
     QObject::connect(axis, &QValueAxis::rangeChanged, &chart_, [this] { KeepInsideFit(); });
   }
   for (const engine::ComparedPlan& plan : comparison.plans) {
@@ -128,7 +128,7 @@ void ComparisonPlot::MakeAxesAndLines(const engine::PlanComparison& comparison) 
 }
 
 void ComparisonPlot::AddSeries(QAbstractSeries* series) {
-  AddOnAxes(chart_, {amounts_, totals_}, series);
+  AddOnAxes(chart_, {amountAxis_, totalAxis_}, series);
 }
 
 // One point per crossing, reusing those already drawn.
@@ -156,10 +156,10 @@ void ComparisonPlot::ShowCrossingPoints(const engine::PlanComparison& comparison
 
 void ComparisonPlot::ShowTicksOfRanges() {
   if (!HasFigures()) return;
-  const QList<double> amounts = ShowTicks(*amounts_, engine::AmountPattern(unit_), separators_);
-  const QList<double> totals = ShowTicks(*totals_, engine::kWonPattern, separators_);
-  grid_->Show(amounts, RangeOf(*amounts_), totals, RangeOf(*totals_));
-  marker_->replace({{typedAmount_, totals_->min()}, {typedAmount_, totals_->max()}});
+  const QList<double> amounts = ShowTicks(*amountAxis_, engine::AmountPattern(unit_), separators_);
+  const QList<double> totals = ShowTicks(*totalAxis_, engine::kWonPattern, separators_);
+  grid_->Show(amounts, RangeOf(*amountAxis_), totals, RangeOf(*totalAxis_));
+  marker_->replace({{typedAmount_, totalAxis_->min()}, {typedAmount_, totalAxis_->max()}});
   KeepEdgeLabelsWhole();
 }
 
@@ -167,8 +167,8 @@ void ComparisonPlot::ShowTicksOfRanges() {
 // of the first and last amount and of the top total that reach past the plot.
 void ComparisonPlot::KeepEdgeLabelsWhole() {
   if (!HasFigures()) return;
-  const QFontMetrics metrics(amounts_->labelsFont());
-  const QStringList labels = amounts_->categoriesLabels();
+  const QFontMetrics metrics(amountAxis_->labelsFont());
+  const QStringList labels = amountAxis_->categoriesLabels();
   const auto width = [&](qsizetype index) {
     return labels.isEmpty() ? 0 : metrics.horizontalAdvance(labels.at(index));
   };

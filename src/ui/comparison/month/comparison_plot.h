@@ -14,11 +14,12 @@
 
 #include "engine/comparison/plan_comparison.h"
 #include "ui/comparison/chart/chart_look.h"
+#include "ui/comparison/chart/plans_plot.h"
 #include "ui/comparison/chart/plot_grid.h"
 
 namespace ui {
 
-class ComparisonPlot {
+class ComparisonPlot : public PlansPlot {
  public:
   explicit ComparisonPlot(QChart& chart);
 
@@ -32,15 +33,14 @@ class ComparisonPlot {
   void FitAll();
   // Keeps a zoomed range inside the fitted one: nothing past the full view.
   void KeepInsideFit();
-  // The look's colours and the font on every part.
-  void ApplyLook(const ChartLook& look, const QFont& font);
+  void ApplyLook(const ChartLook& look, const QFont& font) override;
 
   QChart& Chart() const { return chart_; }
-  const std::vector<QLineSeries*>& PlanLines() const { return planLines_; }
+  const std::vector<QLineSeries*>& PlanLines() const override { return planLines_; }
   QLineSeries* TypedAmountLine() const { return marker_; }
   const std::vector<QScatterSeries*>& CrossingPoints() const { return crossingPoints_; }
   // Whether it shows figures, not a message.
-  bool HasFigures() const { return amounts_ != nullptr; }
+  bool HasFigures() const { return amountAxis_ != nullptr; }
   // Whether it shows the lines of `comparison`'s plans.
   bool HasLinesOf(const engine::PlanComparison& comparison) const;
 
@@ -60,8 +60,8 @@ class ComparisonPlot {
   engine::DataUnit unit_ = engine::DataUnit::Packets;
   double typedAmount_ = 0;
   engine::Separators separators_;
-  QCategoryAxis* amounts_ = nullptr;
-  QCategoryAxis* totals_ = nullptr;
+  QCategoryAxis* amountAxis_ = nullptr;
+  QCategoryAxis* totalAxis_ = nullptr;
   std::vector<QLineSeries*> planLines_;
   QLineSeries* marker_ = nullptr;
   std::vector<QScatterSeries*> crossingPoints_;

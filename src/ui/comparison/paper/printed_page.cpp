@@ -185,23 +185,37 @@ bool DrawPage(QPagedPaintDevice& device, const PageContent& content) {
   if (!painter.begin(&device)) return false;
   const double toDevice = device.logicalDpiX() / kPointsPerInch;
   painter.scale(toDevice, toDevice);
-  const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+  QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
 
-  QTextDocument text;
-  Lay(text, content.text, page.width());
-  QTextDocument vat;
-  Lay(vat,
-      PageParagraph(QStringLiteral("<b>") +
-                    PageHtml(content.vat == engine::Vat::Included ? engine::kVatIncludedChoice
-                                                                  : engine::kVatExcludedNote) +
-                    QStringLiteral("</b>")),
-      page.width());
-  QTextDocument footer;
-  Lay(footer,
-      QStringLiteral("<p align=\"center\" style=\"color:#666666\">") +
-          PageHtml(engine::Filled(kEstimateFooter, {kProgramName, PDAFEE_VERSION})) +
-          QStringLiteral("</p>"),
-      page.width());
+  QTextDocument text, vat, footer;
+  const auto layOut = [&] {
+    Lay(text, content.text, page.width());
+    Lay(vat,
+        PageParagraph(QStringLiteral("<b>") +
+                      PageHtml(content.vat == engine::Vat::Included ? engine::kVatIncludedChoice
+                                                                    : engine::kVatExcludedNote) +
+                      QStringLiteral("</b>")),
+        page.width());
+    Lay(footer,
+        QStringLiteral("<p align=\"center\" style=\"color:#666666\">") +
+            PageHtml(engine::Filled(kEstimateFooter, {kProgramName, PDAFEE_VERSION})) +
+            QStringLiteral("</p>"),
+        page.width());
+    double height = text.size().height() + vat.size().height() + footer.size().height() + 3 * kGap;
+    if (content.chart) {
+      height += kSmallestChart + DrawLegend(nullptr, {}, page.width(), content.legend) + kGap;
+    }
+    return height;
+  };
+  // A plan file of many plans makes the page longer than the sheet: it is
+  // drawn smaller, so that it stays one sheet, whole.
+  const double needed = layOut();
+  if (needed > page.height()) {
+    const double shrink = page.height() / needed;
+    painter.scale(shrink, shrink);
+    page.setSize(page.size() / shrink);
+    layOut();
+  }
 
   DrawText(painter, text, page.topLeft());
   double y = text.size().height() + kGap;

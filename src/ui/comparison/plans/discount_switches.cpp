@@ -14,8 +14,8 @@ constexpr int kColumns = 3;
 
 }  // namespace
 
-DiscountSwitches::DiscountSwitches(QWidget* parent, PlanDocument& plans)
-    : QWidget(parent), plans_(plans), grid_(new QGridLayout(this)) {
+DiscountSwitches::DiscountSwitches(QWidget* parent, PlanDocument& plans, QWidget& tabAfter)
+    : QWidget(parent), plans_(plans), tabAfter_(tabAfter), grid_(new QGridLayout(this)) {
   setObjectName("DiscountSwitches");
   grid_->setContentsMargins(0, 0, 0, 0);
   connect(&plans_, &PlanDocument::changed, this, Guarded([this] { Show(); }));
@@ -36,6 +36,8 @@ void DiscountSwitches::MakeBoxes() {
   boxes_.clear();
   shown_ = plans_.Choices().file;
   if (!shown_) return;
+  // Boxes made now would come last in Tab's order.
+  QWidget* previous = &tabAfter_;
   for (std::size_t plan = 0; plan < shown_->plans.size(); ++plan) {
     const auto& discounts = shown_->plans[plan].terms.discounts;
     for (std::size_t discount = 0; discount < discounts.size(); ++discount) {
@@ -50,6 +52,8 @@ void DiscountSwitches::MakeBoxes() {
               Guarded([this, which](bool on) { plans_.SetDiscountOn(which, on); }));
       const int position = static_cast<int>(boxes_.size());
       grid_->addWidget(box, position / kColumns, position % kColumns);
+      setTabOrder(previous, box);
+      previous = box;
       boxes_.emplace_back(which, box);
     }
   }

@@ -132,13 +132,7 @@ void TForm4::BuildLayout() {
   fileRow->addStretch();
   fileRow->addWidget(OpenButton);
   fileRow->addWidget(SaveButton);
-  auto* actions = new QHBoxLayout;
-  actions->addWidget(vatControls_->Box);
-  actions->addWidget(vatControls_->Note);
-  actions->addStretch();
-  actions->addWidget(CopyButton);
-  actions->addWidget(PrintButton);
-  actions->addWidget(SavePdfButton);
+  QHBoxLayout* actions = ActionsRow(*vatControls_, {CopyButton, PrintButton, SavePdfButton});
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
   layout->addLayout(fileRow);
@@ -235,21 +229,11 @@ void TForm4::SaveCsvAs() {
 }
 
 bool TForm4::OpenCsvFile(const QString& path) {
-  if (const std::optional<QString> failure = document_.Open(path)) {
-    Complain(kCsvOpenFailed, path, *failure);
-    return false;
-  }
-  ShowTitle();
-  return true;
+  return ShowFileDone(document_.Open(path), kCsvOpenFailed, path);
 }
 
 bool TForm4::SaveCsvFile(const QString& path) {
-  if (const std::optional<QString> failure = document_.SaveAs(path)) {
-    Complain(kCsvSaveFailed, path, *failure);
-    return false;
-  }
-  ShowTitle();
-  return true;
+  return ShowFileDone(document_.SaveAs(path), kCsvSaveFailed, path);
 }
 
 bool TForm4::SaveYearPdf(const QString& path) { return printing_.SavePdf(Page(), path); }
@@ -276,9 +260,15 @@ QString TForm4::AskForPath(FileDialogFor use) {
   return chosen ? dialog->selectedFiles().value(0) : QString();
 }
 
-void TForm4::Complain(std::string_view pattern, const QString& path, const QString& why) {
-  ShowModalBox(QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
-               Filled(pattern, QDir::toNativeSeparators(path), why));
+bool TForm4::ShowFileDone(const std::optional<QString>& failure, std::string_view failedPattern,
+                          const QString& path) {
+  if (failure) {
+    ShowModalBox(QMessageBox::Warning, FromUtf8(engine::kErrorTitle),
+                 Filled(failedPattern, QDir::toNativeSeparators(path), *failure));
+    return false;
+  }
+  ShowTitle();
+  return true;
 }
 
 // The sentence, and the unit the months are in; a note about an earlier

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/fee/usage_reading.h"
 #include "ui/comparison/file_dialog.h"
@@ -73,7 +75,10 @@ class TForm4 : public TForm {
   QString AskForPath(FileDialogFor use);
   // To the file the months came from or went to, else through the dialog.
   bool Save();
-  void Complain(std::string_view pattern, const QString& path, const QString& why);
+  // After `path` was opened or saved: its name in the title, or a box of
+  // `failedPattern` saying why not. True when done.
+  bool ShowFileDone(const std::optional<QString>& failure, std::string_view failedPattern,
+                    const QString& path);
   // The page of what the window shows.
   PrintablePage Page() const;
 

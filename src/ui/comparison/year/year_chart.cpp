@@ -13,7 +13,7 @@ namespace ui {
 YearChart::YearChart(QWidget* parent, const YearModel& model)
     : PlansChart(parent), model_(model), plot_(*chart_) {
   // Room for twelve month labels and a few totals, none cut.
-  SetUp(new QChartView(chart_, this), kYearChartName, {30, 12});
+  SetUp(new QChartView(chart_, this), plot_, kYearChartName, {30, 12});
   view_->setFocusPolicy(Qt::NoFocus);  // nothing to do there by keyboard
   Redraw();
   connect(&model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { Redraw(); }));

@@ -18,12 +18,6 @@ class YearChart : public PlansChart {
 
   const YearPlot& Plot() const { return plot_; }
 
- protected:
-  const std::vector<QLineSeries*>& PlanLines() const override { return plot_.PlanLines(); }
-  void ApplyPlotLook(const ChartLook& look, const QFont& font) override {
-    plot_.ApplyLook(look, font);
-  }
-
  private:
   void Redraw();
   void FollowPoints();

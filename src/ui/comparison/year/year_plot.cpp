@@ -39,16 +39,17 @@ void YearPlot::Show(const engine::YearComparison& year, const engine::Separators
   }
   if (!HasLinesOf(year)) MakeAxesAndLines(year);
   // Attaching series sets the axes' ranges: they are set once all are made.
-  months_->setRange(MonthAt(0) - 0.5, MonthAt(engine::kMonthsInYear - 1) + 0.5);
+  monthAxis_->setRange(MonthAt(0) - 0.5, MonthAt(engine::kMonthsInYear - 1) + 0.5);
   // Laying the axis out again is costly, and most changes keep it.
   const engine::AxisScale totals = TotalsAxis(year);
   if (totals.start != totalsShown_.start || totals.end != totalsShown_.end) {
     totalsShown_ = totals;
-    totals_->setRange(totals.start, totals.end);
+    totalAxis_->setRange(totals.start, totals.end);
     QList<double> months;
     for (int month = 0; month < engine::kMonthsInYear; ++month) months.append(MonthAt(month));
-    grid_->Show(months, {months_->min(), months_->max()},
-                ShowTicks(*totals_, engine::kWonPattern, separators), {totals.start, totals.end});
+    grid_->Show(months, {monthAxis_->min(), monthAxis_->max()},
+                ShowTicks(*totalAxis_, engine::kWonPattern, separators),
+                {totals.start, totals.end});
   }
   QList<QPointF> cheapest;
   for (std::size_t position = 0; position < planLines_.size(); ++position) {
@@ -82,7 +83,7 @@ bool YearPlot::HasLinesOf(const engine::YearComparison& year) const {
 
 void YearPlot::Clear() {
   ClearPlot(chart_, *grid_);
-  months_ = totals_ = nullptr;
+  monthAxis_ = totalAxis_ = nullptr;
   totalsShown_ = {};
   planLines_.clear();
   cheapest_ = nullptr;
@@ -97,11 +98,11 @@ void YearPlot::ShowMessage(const QString& message) {
 void YearPlot::MakeAxesAndLines(const engine::YearComparison& year) {
   Clear();
   const PlanAxes axes = AddPlanAxes(chart_, *grid_, FromUtf8(kMonthAxisTitle));
-  months_ = axes.across;
-  totals_ = axes.totals;
-  months_->setStartValue(MonthAt(0) - 0.5);
+  monthAxis_ = axes.across;
+  totalAxis_ = axes.totals;
+  monthAxis_->setStartValue(MonthAt(0) - 0.5);
   for (int month = 0; month < engine::kMonthsInYear; ++month) {
-    months_->append(FromUtf8(engine::MonthName(month)), MonthAt(month));
+    monthAxis_->append(FromUtf8(engine::MonthName(month)), MonthAt(month));
   }
   for (const engine::YearPlan& plan : year.plans) {
     auto* line = new QLineSeries;
@@ -115,6 +116,8 @@ void YearPlot::MakeAxesAndLines(const engine::YearComparison& year) {
   ApplyLook(look_, font_);
 }
 
-void YearPlot::AddSeries(QAbstractSeries* series) { AddOnAxes(chart_, {months_, totals_}, series); }
+void YearPlot::AddSeries(QAbstractSeries* series) {
+  AddOnAxes(chart_, {monthAxis_, totalAxis_}, series);
+}
 
 }  // namespace ui

@@ -14,11 +14,12 @@
 #include "engine/comparison/axis_scale.h"
 #include "engine/year/year_comparison.h"
 #include "ui/comparison/chart/chart_look.h"
+#include "ui/comparison/chart/plans_plot.h"
 #include "ui/comparison/chart/plot_grid.h"
 
 namespace ui {
 
-class YearPlot {
+class YearPlot : public PlansPlot {
  public:
   explicit YearPlot(QChart& chart);
 
@@ -26,13 +27,12 @@ class YearPlot {
   // summary or problem in their place. The axes and lines are made once for
   // the plans and then given new figures; other plans make them anew.
   void Show(const engine::YearComparison& year, const engine::Separators& separators);
-  // The look's colours and the font on every part.
-  void ApplyLook(const ChartLook& look, const QFont& font);
+  void ApplyLook(const ChartLook& look, const QFont& font) override;
 
-  const std::vector<QLineSeries*>& PlanLines() const { return planLines_; }
+  const std::vector<QLineSeries*>& PlanLines() const override { return planLines_; }
   QScatterSeries* CheapestPoints() const { return cheapest_; }
   // Whether it shows figures, not a message.
-  bool HasFigures() const { return months_ != nullptr; }
+  bool HasFigures() const { return monthAxis_ != nullptr; }
   // Whether it shows the lines of `year`'s plans.
   bool HasLinesOf(const engine::YearComparison& year) const;
   // The month (0 = January) drawn nearest `x` on the month axis.
@@ -46,9 +46,9 @@ class YearPlot {
 
   QChart& chart_;
   PlotGrid* grid_;  // owned by the chart
-  QCategoryAxis* months_ = nullptr;
-  QCategoryAxis* totals_ = nullptr;
-  engine::AxisScale totalsShown_;  // the range and ticks last given to totals_
+  QCategoryAxis* monthAxis_ = nullptr;
+  QCategoryAxis* totalAxis_ = nullptr;
+  engine::AxisScale totalsShown_;  // the range and ticks last given to totalAxis_
   std::vector<QLineSeries*> planLines_;
   QScatterSeries* cheapest_ = nullptr;
   // The look last applied, for parts made afterwards.

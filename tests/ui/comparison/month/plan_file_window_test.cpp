@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -152,6 +153,18 @@ class PlanFileWindowTest : public ComparisonTest {
                  Utf8("내 요금제 예시 LTE 7GB+보다 한 달에 14,850.00원 아낍니다.")),
              qPrintable(ComparisonSentence()));
     QVERIFY(ComparisonControl<QPushButton>("ClosePlansButton")->isVisible());
+    // Tab goes on from the file's buttons to its discounts, then to the VAT box.
+    QVERIFY(QTest::qWaitForWindowActive(Comparison()));
+    ComparisonControl<QPushButton>("OpenPlansButton")->setFocus();
+    QStringList visited;
+    for (int step = 0; step < 5; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      auto* box = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+      visited << (box ? box->text() : QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited,
+             Utf8List({"요금제 파일 닫기(&K)", "요금제 편집(&E)…", "예시 LTE 7GB+: 선택약정",
+                       "예시 통화 무제한 1GB: 가족 결합", "부가세 10% 포함(&V)"}));
   }
 
   // Rates taken more than twelve months before today may have changed.
@@ -350,7 +363,8 @@ class PlanFileWindowTest : public ComparisonTest {
 
   // Thirty plans, opened over the example: the table scrolls in place of
   // pushing the chart away, each line has a look of its own, the legend
-  // names all 36 and hides a line, and the year has them all.
+  // names all 36 and hides a line, the page holds them on one sheet, and the
+  // year has them all.
   void thirtyPlansStayReadable() {
     OpenPlanFile(kExample);
     const QString path = folder_.filePath(QStringLiteral("thirty.toml"));
@@ -380,6 +394,13 @@ class PlanFileWindowTest : public ComparisonTest {
     Click(legend.last());
     QVERIFY(!ChartLine(Utf8("요금제 30"))->isVisible());
     QVERIFY(ChartLine(Utf8("요금제 29"))->isVisible());
+    // The page stays one sheet, the last plan and the VAT statement on it.
+    const QString pdf = folder_.filePath(QStringLiteral("thirty.pdf"));
+    QVERIFY(Comparison()->SaveEstimatePdf(pdf));
+    QVERIFY(Poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages: +1\n")));
+    const QString page = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(page.contains(Utf8("요금제 30")));
+    QVERIFY(page.contains(Utf8("부가세 별도")));
     QTest::mouseClick(ComparisonControl<QPushButton>("YearButton"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Year()));
     QCOMPARE(Rows(Plans()).size(), 36);
