@@ -2,6 +2,8 @@
 // Choosing a plan and calculating, driven as a person would: keys and mouse
 // clicks on the live controls, message boxes dismissed by clicking OK.
 #include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +30,17 @@ class MainWindowCalculationTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
+  // Qt's own button in the program's box is Korean from the first box.
+  void qtsOwnButtonIsKoreanFromTheFirstBox() {
+    QString ok;
+    Boxes().InspectEachBox([&ok](QMessageBox& box) { ok = box.button(QMessageBox::Ok)->text(); });
+    PlanList()->setFocus();
+    QTest::keyClick(PlanList(), Qt::Key_Return);
+    Boxes().InspectEachBox(nullptr);
+    QCOMPARE(Boxes().Take(), QStringList{WarningBox(expected::kNoPlan)});
+    QCOMPARE(ok, Utf8("확인"));
+  }
+
   void enterBeforeAnyPlanIsRefused() {
     PlanList()->setFocus();
     QTest::keyClick(PlanList(), Qt::Key_Return);

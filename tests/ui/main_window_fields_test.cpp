@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry fields, the unit buttons and the focus moving between them, with
 // keys and mouse clicks on the live controls.
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 #include "ui_test_main.h"
@@ -27,6 +29,21 @@ class MainWindowFieldsTest : public MainWindowTest {
   Q_OBJECT
 
  private slots:
+  // Qt's own context menu of a line is Korean from the first. The menu key
+  // as a desktop delivers it.
+  void contextMenuIsKoreanFromTheFirst() {
+    QLineEdit* line = Field("Edit2");
+    const QPoint centre = line->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre, line->mapToGlobal(centre));
+    QApplication::sendEvent(line, &menuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList entries;
+    for (QAction* action : menu->actions()) entries << action->text();
+    menu->close();
+    QCOMPARE(entries.value(0).section(u'\t', 0, 0), Utf8("실행 취소(&U)"));
+  }
+
   // From either side, the unit group is entered at its checked button.
   void freshWindowEntersTheUnitGroupAtTheCheckedButton() {
     QCOMPARE(FocusPath(PlanList(), Qt::ShiftModifier, 5),

@@ -87,6 +87,13 @@ inline constexpr std::string_view kPrintSystemSilentMessage =
     "시도하거나 \"PDF로 저장…\"으로 저장하세요.";
 inline constexpr std::string_view kPrintFailedMessage =
     "인쇄하지 못했습니다.\n{}\n{}";  // the printer, the print system's reason
+inline constexpr std::string_view kPrintJobSilentMessage =
+    "인쇄하지 못했습니다. 인쇄 시스템(CUPS)이 응답하지 않습니다.\n잠시 뒤에 다시 시도하거나 "
+    "\"PDF로 저장…\"으로 저장하세요.";
+inline constexpr std::string_view kPrinterChoiceTitle = "인쇄";
+inline constexpr std::string_view kPrinterListCaption = "프린터(&R):";
+inline constexpr std::string_view kCopiesCaption = "매수(&C):";
+inline constexpr std::string_view kPrintAnswer = "인쇄";
 inline constexpr std::string_view kNoPrinterMessage =
     "사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 \"PDF로 저장…\"으로 저장하세요.";
 

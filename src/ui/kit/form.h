@@ -4,8 +4,11 @@
 // (caption, size, border, title-bar flags and control rows) in the program's
 // font, its controls are found by name, and it is centred on the desktop the
 // first time it shows.
+#include <QMargins>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -53,11 +56,20 @@ class TForm : public QWidget {
   void BuildControls();
 
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  // The first showing's size and place, for a frame of `frame`, beside
+  // `anchor` where the window opens beside another.
+  void PlaceFirstShowing(QMargins frame, const QWidget* anchor);
+
   const FormSpec& spec_;
   ControlMap controls_;
   bool placed_ = false;
+  // The frame the first placing took the window to have, while a window
+  // manager may still tell the real one.
+  std::optional<QMargins> frameTaken_;
+  QPointer<const QWidget> anchor_;  // the window it first opened beside
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/comparison/plan_working.h"
 #include "engine/plans/plan_file_line.h"
@@ -162,11 +163,17 @@ void TForm3::Open() {
   activateWindow();
 }
 
-// A plan chosen in the main window since is 선택 in place of the file's.
+// A plan chosen in the main window since is 선택 in place of the file's; a
+// plan chosen anew, here or in the main window, becomes the row in hand.
 void TForm3::Follow(const engine::EntriesRead& input) {
   const bool otherPlan = !(input.chosen == model_->Input().chosen);
+  const std::optional<int> chosenBefore = model_->ChosenRow();
   model_->Follow(input);
   if (otherPlan) plans_->ChooseFilePlan(std::nullopt);
+  const std::optional<int> chosen = model_->ChosenRow();
+  if (chosen && chosen != chosenBefore) {
+    Table->setCurrentIndex(model_->index(*chosen, std::max(0, Table->currentIndex().column())));
+  }
   if (year_) year_->FollowChosen(input.chosen);
   if (planWindow_) planWindow_->Follow(input.usage.usage, vat_.Value());
 }

@@ -67,6 +67,14 @@ int ComparisonModel::OpeningRow() const {
   return 0;
 }
 
+std::optional<int> ComparisonModel::ChosenRow() const {
+  const auto& plans = comparison_.plans;
+  for (std::size_t row = 0; row < plans.size(); ++row) {
+    if (plans[row].chosen) return static_cast<int>(row);
+  }
+  return std::nullopt;
+}
+
 int ComparisonModel::PlanCount() const { return static_cast<int>(comparison_.plans.size()); }
 
 std::span<const std::string> ComparisonModel::Cells(int row) const {

@@ -33,6 +33,8 @@ class ComparisonModel : public PlanRowsModel {
   std::optional<std::size_t> FilePlan(int row) const;
   // The chosen plan's row, else the first cheapest one's, else 0.
   int OpeningRow() const;
+  // The chosen plan's row; none while no plan of the list is chosen.
+  std::optional<int> ChosenRow() const;
 
   // The shape's cells, and each cell's widest text with VAT or without.
   QVariant data(const QModelIndex& index, int role) const override;

@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comparison/paper/page_printing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
-#include <QPaintEngine>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/print_queue.h"
+#include "ui/comparison/paper/printer_choice.h"
 #include "ui/comparison/whole_file.h"
+#include "ui/kit/guard.h"
 #include "ui/kit/message_box.h"
 #include "ui/kit/utf8.h"
 
@@ -33,42 +34,24 @@ bool WritePage(QIODevice& device, const PrintablePage& page) {
   return page.draw(writer);
 }
 
-// What a print dialog chose that matters for one page, as CUPS job options.
-std::vector<std::pair<std::string, std::string>> JobOptions(const QPrinter& printer) {
-  std::vector<std::pair<std::string, std::string>> options;
-  if (printer.copyCount() > 1) {
-    options.emplace_back("copies", std::to_string(printer.copyCount()));
-    if (printer.collateCopies()) options.emplace_back("Collate", "True");
-  }
-  switch (printer.duplex()) {
-    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
-    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
-    case QPrinter::DuplexLongSide:
-    case QPrinter::DuplexAuto: options.emplace_back("sides", "two-sided-long-edge"); break;
-  }
-  options.emplace_back("print-color-mode",
-                       printer.colorMode() == QPrinter::GrayScale ? "monochrome" : "color");
-  return options;
+// A printer for the preview, made where the print system may be asked:
+// making one asks it for the default printer, and the preview's own page
+// setup would ask it again, so it draws as a PDF, on the page a printed
+// job's PDF has.
+std::shared_ptr<QPrinter> PreviewPrinter() {
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  QBuffer nowhere;
+  printer->setPageLayout(QPdfWriter(&nowhere).pageLayout());
+  return printer;
 }
 
-// A printer for one dialog, deleted with it once given it as its parent.
-class DialogPrinter : public QObject {
- public:
-  DialogPrinter() : printer(QPrinter::HighResolution) {}
-  QPrinter printer;
-};
-
-// A printer set to the queue chosen last time if it is still among `queues`,
-// its document named `title`.
-DialogPrinter* NewPrinter(const QString& lastQueue, const std::vector<std::string>& queues,
-                          const QString& title) {
-  auto* made = new DialogPrinter;
-  if (!lastQueue.isEmpty() &&
-      std::find(queues.begin(), queues.end(), lastQueue.toStdString()) != queues.end()) {
-    made->printer.setPrinterName(lastQueue);
+// Qt's own print action, whose print dialog asks the print system on the GUI thread.
+QAction* QtPrintAction(const QPrintPreviewDialog& preview) {
+  for (QAction* action : preview.findChildren<QAction*>()) {
+    if (action->text() == QPrintPreviewDialog::tr("Print")) return action;
   }
-  made->printer.setDocName(title);
-  return made;
+  return nullptr;
 }
 
 }  // namespace
@@ -83,33 +66,52 @@ PagePrinting::~PagePrinting() {
   if (waiting_) QApplication::restoreOverrideCursor();
 }
 
-void PagePrinting::Preview(const PrintablePage& page) { AskForPrinters(Then::Preview, page); }
+void PagePrinting::Preview(const PrintablePage& page) {
+  AskPrintSystem(Then::Preview, page, window_);
+}
 
-void PagePrinting::Print(const PrintablePage& page) { AskForPrinters(Then::PrintDialog, page); }
+void PagePrinting::Print(const PrintablePage& page) {
+  AskPrintSystem(Then::ChoosePrinter, page, window_);
+}
 
-// Making a QPrinter, a print dialog or a preview asks the print system on
-// the GUI thread, for as long as it takes: they are made once it has just
-// answered. While it is asked, a second request waits for the same answer.
-void PagePrinting::AskForPrinters(Then then, const PrintablePage& page) {
+// While the print system is asked, a second request waits for the same answer.
+void PagePrinting::AskPrintSystem(Then then, const PrintablePage& page, QWidget& over) {
   if (waiting_) return;
-  waiting_ = Waiting{then, page};
+  waiting_ = Waiting{then, page, &over};
   QApplication::setOverrideCursor(Qt::BusyCursor);
   patience_.start();
   if (answered_ && !*answered_) return;  // still asked since an earlier request
-  answered_ = offThread_.Run([] { return PrintQueues(); },
-                             [this](std::vector<std::string> queues) { PrintersAnswered(queues); });
+  Ask(then);
 }
 
-void PagePrinting::PrintersAnswered(const std::vector<std::string>& queues) {
+void PagePrinting::Ask(Then then) {
+  const auto answered = [this](Answer answer) { Answered(std::move(answer)); };
+  if (then == Then::Preview) {
+    answered_ = offThread_.Run([] { return Answer(PreviewPrinter()); }, answered);
+  } else {
+    answered_ = offThread_.Run([] { return Answer(PrintQueues()); }, answered);
+  }
+}
+
+void PagePrinting::Answered(Answer answer) {
   if (!waiting_) return;  // given up on; asked again when next wanted
+  const Then then = waiting_->then;
+  // An earlier question's answer: the print system answers again, and is asked this one.
+  if ((then == Then::Preview) != std::holds_alternative<std::shared_ptr<QPrinter>>(answer)) {
+    Ask(then);
+    return;
+  }
   const Waiting waiting = *waiting_;
   StopWaiting();
-  if (waiting.then == Then::Preview) {
-    OpenPreview(queues, waiting.page);
-  } else if (queues.empty()) {
+  if (then == Then::Preview) {
+    OpenPreview(std::get<std::shared_ptr<QPrinter>>(answer), waiting.page);
+    return;
+  }
+  const auto& queues = std::get<std::vector<std::string>>(answer);
+  if (queues.empty()) {
     Warn(engine::kWarningTitle, FromUtf8(kNoPrinterMessage));
-  } else {
-    OpenPrintDialog(queues, waiting.page);
+  } else if (waiting.over) {
+    ChoosePrinter(queues, waiting.page, *waiting.over);
   }
 }
 
@@ -125,56 +127,60 @@ void PagePrinting::StopWaiting() {
 }
 
 // The preview draws the page again whenever its settings change: from the
-// page it was opened for. Its own print button draws on the printer
-// itself rather than on the preview's pages; that goes the way 인쇄… does.
-void PagePrinting::OpenPreview(const std::vector<std::string>& queues, const PrintablePage& page) {
-  DialogPrinter* printer = NewPrinter(lastQueue_, queues, page.title);
-  auto* dialog = new QPrintPreviewDialog(&printer->printer, &window_);
-  printer->setParent(dialog);
+// page it was opened for. Its print button chooses the printer as 인쇄…
+// does, over the preview, which closes once a printer is chosen.
+void PagePrinting::OpenPreview(std::shared_ptr<QPrinter> printer, const PrintablePage& page) {
+  auto* dialog = new QPrintPreviewDialog(printer.get(), &window_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // The connection holds the printer for as long as the dialog lives.
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                   [this, page](QPrinter* target) {
-                     if (target->paintEngine()->type() == QPaintEngine::Picture) {
-                       page.draw(*target);  // the preview's pages
-                     } else {
-                       PrintAsChosen(*target, page);
-                     }
-                   });
+                   [page, printer](QPrinter* target) { page.draw(*target); });
+  if (QAction* print = QtPrintAction(*dialog)) {
+    print->disconnect(dialog);
+    QObject::connect(print, &QAction::triggered, dialog, [this, page, dialog] {
+      Guard([this, page, dialog] { AskPrintSystem(Then::ChoosePrinter, page, *dialog); });
+    });
+  }
   dialog->open();
 }
 
-void PagePrinting::OpenPrintDialog(const std::vector<std::string>& queues,
-                                   const PrintablePage& page) {
-  DialogPrinter* printer = NewPrinter(lastQueue_, queues, page.title);
-  auto* dialog = new QPrintDialog(&printer->printer, &window_);
-  printer->setParent(dialog);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::accepted, dialog,
-                   [this, page, printer] { PrintAsChosen(printer->printer, page); });
-  dialog->open();
+void PagePrinting::ChoosePrinter(const std::vector<std::string>& queues, const PrintablePage& page,
+                                 QWidget& over) {
+  auto* choice = new PrinterChoice(queues, lastQueue_, &over);
+  choice->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(choice, &QDialog::accepted, choice, [this, page, choice, &over] {
+    Guard([this, page, choice, &over] {
+      PrintOn(choice->Queue(), choice->Copies(), page);
+      if (&over != &window_) over.close();  // the preview it was chosen from
+    });
+  });
+  choice->open();
 }
 
 // The page drawn as a PDF here and handed to the queue on a thread of its
-// own: Qt's own print engine drops what the print system says of the job.
-void PagePrinting::PrintAsChosen(QPrinter& printer, const PrintablePage& page) {
-  lastQueue_ = printer.printerName();
-  if (printer.outputFormat() == QPrinter::PdfFormat) {  // the dialog's print to a file
-    SavePdf(page, printer.outputFileName());
-    return;
-  }
+// own. A queue that refuses it says why; a print system that does not
+// answer in time is said to, and what it says later is dropped.
+void PagePrinting::PrintOn(const QString& queue, int copies, const PrintablePage& page) {
+  lastQueue_ = queue;
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   if (!WritePage(pdf, page)) return;
-  PrintJob job{lastQueue_.toStdString(), page.title.toStdString(), JobOptions(printer),
+  std::vector<std::pair<std::string, std::string>> options;
+  if (copies > 1) options = {{"copies", std::to_string(copies)}, {"Collate", "True"}};
+  PrintJob job{queue.toStdString(), page.title.toStdString(), std::move(options),
                pdf.data().toStdString()};
-  const QString queue = lastQueue_;
+  auto told = std::make_shared<bool>(false);
   offThread_.Run(
       [job = std::move(job)] { return SubmitJob(job); },
-      [this, queue](std::optional<std::string> failure) {
-        if (!failure) return;
+      [this, queue, told](std::optional<std::string> failure) {
+        if (std::exchange(*told, true) || !failure) return;
         Warn(engine::kErrorTitle,
              FromUtf8(engine::Filled(kPrintFailedMessage, {queue.toStdString(), *failure})));
       });
+  QTimer::singleShot(kPrintSystemPatienceMs, &patience_, [this, told] {
+    if (std::exchange(*told, true)) return;
+    Warn(engine::kWarningTitle, FromUtf8(kPrintJobSilentMessage));
+  });
 }
 
 // Over the window printing, which is not always the active one when a job fails.

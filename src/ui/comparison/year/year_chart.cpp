@@ -12,8 +12,10 @@ namespace ui {
 
 YearChart::YearChart(QWidget* parent, const YearModel& model)
     : PlansChart(parent), model_(model), plot_(*chart_) {
-  // Room for twelve month labels and a few totals, none cut.
-  SetUp(new QChartView(chart_, this), plot_, kYearChartName, {30, 12});
+  // Room for twelve month labels and the totals' six at most, none cut:
+  // Qt Charts cuts a total to "..." when its share of the axis is less than
+  // a line and a bit, which at scale 2 a window the screen's height had left.
+  SetUp(new QChartView(chart_, this), plot_, kYearChartName, {30, 16});
   view_->setFocusPolicy(Qt::NoFocus);  // nothing to do there by keyboard
   Redraw();
   connect(&model_, &QAbstractItemModel::dataChanged, this, Guarded([this] { Redraw(); }));

@@ -58,6 +58,13 @@ QString Describe(const QRect& rect) {
       .arg(rect.height());
 }
 
+// The screens the tests set up are named by their size in pixels,
+// "1920x1200"; the platform's own screen is not.
+QSize ScreenPixels(const QScreen& screen) {
+  const QStringList size = screen.name().split(u'x');
+  return {size.value(0).toInt(), size.value(1).toInt()};
+}
+
 }  // namespace
 
 class ComparisonWindowTest : public ComparisonTest {
@@ -95,6 +102,15 @@ class ComparisonWindowTest : public ComparisonTest {
     const QString where = Describe(opened) + QStringLiteral(" beside ") + Describe(main) +
                           QStringLiteral(" on ") + Describe(area);
     QVERIFY2(area.contains(opened), qPrintable(where));
+    // In the screen's own pixels too, as Qt rounds the window's: at a
+    // fractional scale its figure for the area is rounded.
+    const qreal scale = Comparison()->devicePixelRatioF();
+    const QRect openedInPixels(qRound(opened.x() * scale), qRound(opened.y() * scale),
+                               qRound(opened.width() * scale), qRound(opened.height() * scale));
+    const QRect screenInPixels({}, ScreenPixels(*Comparison()->screen()));
+    QVERIFY2(
+        screenInPixels.isEmpty() || screenInPixels.contains(openedInPixels),
+        qPrintable(Describe(openedInPixels) + QStringLiteral(" on ") + Describe(screenInPixels)));
     if (main.width() + opened.width() < area.width()) {
       QVERIFY2(!opened.intersects(main), qPrintable(where));
     }
@@ -200,6 +216,24 @@ class ComparisonWindowTest : public ComparisonTest {
     ChoosePlanByKeys(0);
     QVERIFY2(Sentence().contains(Utf8("Data 슬림형")), qPrintable(Sentence()));
     QVERIFY2(Sentence().contains(Utf8("20,030.00원")), qPrintable(Sentence()));
+  }
+
+  void currentRowFollowsTheChosenPlan_data() {
+    QTest::addColumn<int>("listRow");
+    QTest::addRow("the first plan") << 0;
+    QTest::addRow("the last plan") << 6;
+  }
+
+  // The highlighted row moves with 선택 when the main window chooses another plan.
+  void currentRowFollowsTheChosenPlan() {
+    QFETCH(int, listRow);
+    OpenComparison();
+    ChoosePlanByKeys(listRow);
+    const int row = Table()->currentIndex().row();
+    QVERIFY(row >= 0);
+    QVERIFY2(Row(row).at(5).contains(Utf8("선택")), qPrintable(Row(row).join(u'|')));
+    QCOMPARE(Table()->selectionModel()->selectedRows(),
+             QModelIndexList{Table()->model()->index(row, 0)});
   }
 
   void entriesThatAreNotNumbersShowInline_data() {

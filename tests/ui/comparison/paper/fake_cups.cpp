@@ -151,15 +151,22 @@ FakeCups::FakeCups(Kind kind) : kind_(kind) {
 FakeCups::~FakeCups() {
   (void)!write(wake_[1], "x", 1);
   listening_.join();
-  {
-    const std::lock_guard lock(mutex_);
-    for (int connection : open_) shutdown(connection, SHUT_RDWR);
-  }
+  HangUp();
   for (std::thread& thread : threads_) thread.join();
   for (int connection : open_) close(connection);  // a silent server's
   close(listener_);
   close(wake_[0]);
   close(wake_[1]);
+}
+
+void FakeCups::HangUp() {
+  const std::lock_guard lock(mutex_);
+  for (int connection : open_) shutdown(connection, SHUT_RDWR);
+}
+
+void FakeCups::AnswerAgain() {
+  silenced_ = false;
+  HangUp();
 }
 
 std::string FakeCups::Address() const { return "127.0.0.1:" + std::to_string(port_); }
@@ -225,6 +232,12 @@ void FakeCups::Serve(int connection) {
       if (!ReadUntil(connection, pending, length)) break;
       body = pending.substr(0, length);
       pending.erase(0, length);
+    }
+    if (silenced_) {  // holds the request until the connection closes
+      char byte;
+      while (read(connection, &byte, 1) > 0) {
+      }
+      break;
     }
     const std::string response = Answer(method, path, body);
     if (response.empty() || !WriteAll(connection, response)) break;

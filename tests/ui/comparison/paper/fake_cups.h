@@ -3,7 +3,7 @@
 // A print server of the test's own on 127.0.0.1, which libcups (and through
 // it Qt) talks to once CUPS_SERVER names it: either one that takes
 // connections and never answers, or one with a single printer, "Fake", that
-// takes jobs or refuses them. It speaks just enough IPP over HTTP for
+// takes jobs or refuses them, and can stop answering. It speaks just enough IPP over HTTP for
 // listing printers, reading one's PPD, and a job made with Create-Job and
 // Send-Document.
 #include <atomic>
@@ -40,8 +40,15 @@ class FakeCups {
   // this status message.
   void RefuseJobs(const std::string& message);
   std::vector<Job> Jobs() const;
+  // From now on requests are read and never answered, as by a server
+  // stopped (SIGSTOP) while its clients wait.
+  void StopAnswering() { silenced_ = true; }
+  // Answers again, once it has closed the connections whose requests it held.
+  void AnswerAgain();
 
  private:
+  // Closes every open connection, so that a client waiting gets an error.
+  void HangUp();
   void Listen();
   void Serve(int connection);
   // The HTTP response to one request; empty to close the connection.
@@ -53,6 +60,7 @@ class FakeCups {
   int port_ = 0;
   int wake_[2] = {-1, -1};  // written to when the server closes
   std::atomic<int> connections_ = 0;
+  std::atomic<bool> silenced_ = false;
   mutable std::mutex mutex_;
   std::vector<int> open_;  // connections still open
   std::vector<std::thread> threads_;

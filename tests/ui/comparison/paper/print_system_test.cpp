@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,11 +15,18 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "comparison/comparison_test.h"
 #include "comparison/paper/fake_cups.h"
 #include "ui/comparison/paper/page_printing.h"
+#include "ui/comparison/paper/printer_choice.h"
+#include "ui/kit/korean_font.h"
 
 using ui::Form1;
 
@@ -30,6 +36,9 @@ constexpr int kPatienceMs = ui::PagePrinting::kPrintSystemPatienceMs;
 
 const char* const kSilentBox =
     "warning 경고: 프린터 목록을 가져오지 못했습니다. 인쇄 시스템(CUPS)이 응답하지 않습니다.\n"
+    "잠시 뒤에 다시 시도하거나 \"PDF로 저장…\"으로 저장하세요.";
+const char* const kJobSilentBox =
+    "warning 경고: 인쇄하지 못했습니다. 인쇄 시스템(CUPS)이 응답하지 않습니다.\n"
     "잠시 뒤에 다시 시도하거나 \"PDF로 저장…\"으로 저장하세요.";
 const char* const kNoPrinterBox =
     "warning 경고: 사용할 수 있는 프린터가 없습니다.\n프린터를 설치하거나 \"PDF로 저장…\"으로 "
@@ -68,33 +77,81 @@ void Ask(bool preview) {
   }
 }
 
-// Once a print dialog is the active window, sets its copies to `copies` and
-// presses Enter; a timer does it, since the preview's print button waits in
-// the dialog until it closes.
-class PrintDialogAcceptor : public QObject {
+// Once the printer choice is the active window, sets its copies to `copies`
+// and presses Enter; a timer does it, since it may open from the preview.
+class PrinterChoiceAcceptor : public QObject {
  public:
-  explicit PrintDialogAcceptor(int copies) : copies_(copies) {
+  explicit PrinterChoiceAcceptor(int copies, std::function<void()> before = {})
+      : copies_(copies), before_(std::move(before)) {
     timer_.setInterval(20);
-    connect(&timer_, &QTimer::timeout, this, [this] { AcceptOpenDialog(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { AcceptOpenChoice(); });
     timer_.start();
   }
   bool Accepted() const { return accepted_; }
 
  private:
-  void AcceptOpenDialog() {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isActiveWindow()) return;
+  void AcceptOpenChoice() {
+    auto* choice = dynamic_cast<ui::PrinterChoice*>(QApplication::activeModalWidget());
+    if (choice == nullptr || !choice->isActiveWindow()) return;
     timer_.stop();
-    auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+    QCOMPARE(choice->windowTitle(), Utf8("인쇄"));
+    QCOMPARE(choice->Queue(), QString::fromStdString(FakeCups::kPrinter));
+    // A window of its own, in the program's font all the same.
+    QCOMPARE(choice->font().families(), ui::KoreanFont().families());
+    auto* copies = choice->findChild<QSpinBox*>(QStringLiteral("Copies"));
     QTest::keyClick(copies, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(copies, QString::number(copies_));
-    QTest::keyClick(dialog, Qt::Key_Return);
+    if (before_) before_();
+    QTest::keyClick(choice, Qt::Key_Return);
     accepted_ = true;
   }
 
   int copies_;
+  std::function<void()> before_;
   QTimer timer_;
   bool accepted_ = false;
+};
+
+// Fails a test whose GUI thread stops answering, fast: once it has not ticked
+// for a second and a half, the server answers again, which frees a GUI
+// thread waiting for it, and the test knows it stalled.
+class GuiWatchdog {
+ public:
+  explicit GuiWatchdog(FakeCups& server) : server_(server) {
+    QObject::connect(&tick_, &QTimer::timeout, [this] { ++ticks_; });
+    tick_.start(50);
+    watching_ = std::thread([this] { Watch(); });
+  }
+  ~GuiWatchdog() {
+    done_ = true;
+    watching_.join();
+  }
+  bool Stalled() const { return stalled_; }
+  int Ticks() const { return ticks_; }
+
+ private:
+  void Watch() {
+    int seen = ticks_;
+    auto lastTick = std::chrono::steady_clock::now();
+    while (!done_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const auto now = std::chrono::steady_clock::now();
+      if (ticks_ != seen) {
+        seen = ticks_;
+        lastTick = now;
+      } else if (now - lastTick > std::chrono::milliseconds(1500) && !stalled_) {
+        stalled_ = true;
+        server_.AnswerAgain();
+      }
+    }
+  }
+
+  FakeCups& server_;
+  QTimer tick_;
+  std::atomic<int> ticks_ = 0;
+  std::atomic<bool> stalled_ = false;
+  std::atomic<bool> done_ = false;
+  std::thread watching_;
 };
 
 // What a job came with under `name`; empty when it came without it.
@@ -113,6 +170,17 @@ QToolButton* PreviewPrintButton(QPrintPreviewDialog& preview) {
     }
   }
   return nullptr;
+}
+
+// Once the preview shows, presses its own print button.
+void PressThePreviewsPrint() {
+  QPrintPreviewDialog* dialog = nullptr;
+  QTRY_VERIFY((dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) !=
+              nullptr);
+  QTRY_VERIFY(dialog->isActiveWindow());
+  QToolButton* print = PreviewPrintButton(*dialog);
+  QVERIFY(print != nullptr);
+  QTest::mouseClick(print, Qt::LeftButton);
 }
 
 }  // namespace
@@ -207,7 +275,7 @@ class PrintSystemTest : public ComparisonTest {
     QTest::newRow("the preview's print, refused") << true << true;
   }
 
-  // The print dialog's choice goes to the queue with the page as a PDF,
+  // The printer choice goes to the queue with the page as a PDF,
   // named as the estimate; a queue that refuses it has the box say why.
   void jobGoesToTheQueueOrSaysWhyNot() {
     QFETCH(bool, preview);
@@ -215,17 +283,9 @@ class PrintSystemTest : public ComparisonTest {
     FakeCups server(FakeCups::Kind::OnePrinter);
     const CupsServerInUse inUse(server);
     if (refused) server.RefuseJobs("The printer is not accepting jobs.");
-    const PrintDialogAcceptor acceptor(2);
+    const PrinterChoiceAcceptor acceptor(2);
     Ask(preview);
-    if (preview) {
-      QPrintPreviewDialog* dialog = nullptr;
-      QTRY_VERIFY((dialog = qobject_cast<QPrintPreviewDialog*>(
-                       QApplication::activeModalWidget())) != nullptr);
-      QTRY_VERIFY(dialog->isActiveWindow());
-      QToolButton* print = PreviewPrintButton(*dialog);
-      QVERIFY(print != nullptr);
-      QTest::mouseClick(print, Qt::LeftButton);
-    }
+    if (preview) PressThePreviewsPrint();
     QTRY_VERIFY(acceptor.Accepted());
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     if (refused) {
@@ -243,6 +303,53 @@ class PrintSystemTest : public ComparisonTest {
     QCOMPARE(Attribute(job, "copies"), QStringLiteral("2"));
     QVERIFY(job.document.starts_with("%PDF-"));
     QVERIFY(job.document.find("%%EOF") != std::string::npos);
+  }
+
+  void printSystemThatStopsAfterTheChoiceHoldsNoWindow_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("goesAway");
+    QTest::newRow("인쇄…, stops") << false << false;
+    QTest::newRow("the preview's print, stops") << true << false;
+    QTest::newRow("인쇄…, goes away") << false << true;
+  }
+
+  // The print system answers for the printers, then stops answering (or
+  // goes away) while the printer is chosen: the windows go on answering,
+  // and a box says it did not answer within its time, or why it failed.
+  void printSystemThatStopsAfterTheChoiceHoldsNoWindow() {
+    QFETCH(bool, preview);
+    QFETCH(bool, goesAway);
+    auto server = std::make_unique<FakeCups>(FakeCups::Kind::OnePrinter);
+    const CupsServerInUse inUse(*server);
+    GuiWatchdog watchdog(*server);
+    const PrinterChoiceAcceptor acceptor(1, [&server, goesAway] {
+      if (goesAway) {
+        server.reset();
+      } else {
+        server->StopAnswering();
+      }
+    });
+    Ask(preview);
+    if (preview) PressThePreviewsPrint();
+    QTRY_VERIFY(acceptor.Accepted());
+    QElapsedTimer clock;
+    clock.start();
+    const int ticksBefore = watchdog.Ticks();
+    QVERIFY(RepaintsWithin(*Form1, 1000));
+    QVERIFY(RepaintsWithin(*Comparison(), 1000));
+    const QStringList boxes = Boxes().TakeOnceShown(kPatienceMs + 2000);
+    QVERIFY2(!watchdog.Stalled(), "the GUI thread waited for the print system");
+    QVERIFY2(clock.elapsed() <= kPatienceMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(watchdog.Ticks() - ticksBefore >= clock.elapsed() / 50 / 2,
+             qPrintable(QString::number(watchdog.Ticks() - ticksBefore)));
+    QCOMPARE(boxes.size(), 1);
+    if (goesAway) {
+      QVERIFY2(boxes.front().startsWith(Utf8("warning 오류: 인쇄하지 못했습니다.\nFake\n")),
+               qPrintable(boxes.front()));
+    } else {
+      QCOMPARE(boxes, Utf8List({kJobSilentBox}));
+    }
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
   }
 };
 

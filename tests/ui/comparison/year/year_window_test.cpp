@@ -4,9 +4,12 @@
 // do not read marked with their reason, Tab through the cells and out, the
 // VAT choice shared with the comparison, the chart of each month, the copy
 // for a spreadsheet, and the first opening agreeing with the comparison.
+#include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QMimeData>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -45,6 +48,16 @@ QScatterSeries* CheapestPoints() {
   return nullptr;
 }
 
+constexpr int kWindowGap = 8;  // the kit's between windows, and a frame's sides
+
+QString Describe(const QRect& rect) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(rect.x())
+      .arg(rect.y())
+      .arg(rect.width())
+      .arg(rect.height());
+}
+
 }  // namespace
 
 class YearWindowTest : public ComparisonTest {
@@ -68,6 +81,8 @@ class YearWindowTest : public ComparisonTest {
     firstPlans_ = Rows(Plans());
     firstSentence_ = YearSentence()->text();
     firstComparison_ = ComparisonRow(4);
+    firstPlace_ = Year()->frameGeometry();
+    firstOthers_ = {Form1->frameGeometry(), Comparison()->frameGeometry()};
   }
 
   // Each function starts from the main window as start-up leaves it, and the
@@ -91,6 +106,41 @@ class YearWindowTest : public ComparisonTest {
     QCOMPARE(firstSentence_,
              Utf8("12개월 동안 가장 싼 요금제는 Data 레귤러 플러스 (350,040.00원)입니다. 지금 "
                   "고른 Data 라이트보다 12개월 동안 42,360.00원 아낍니다."));
+  }
+
+  // It opens within the screen's available area by its frame, beside the
+  // main window and the comparison rather than over them where the screen
+  // has room for the three, made narrower to fit where it must.
+  void firstOpensBesideTheOtherWindows() {
+    const QRect area = Year()->screen()->availableGeometry();
+    const QString where = QStringLiteral("%1 beside %2 and %3 on %4")
+                              .arg(Describe(firstPlace_), Describe(firstOthers_.at(0)),
+                                   Describe(firstOthers_.at(1)), Describe(area));
+    QVERIFY2(area.contains(firstPlace_), qPrintable(where));
+    const int sideBySide = firstOthers_.at(0).width() + firstOthers_.at(1).width() +
+                           Year()->minimumSizeHint().width() + 4 * kWindowGap;
+    if (sideBySide > area.width()) return;  // no room: it has to cover one
+    for (const QRect& other : firstOthers_) {
+      QVERIFY2(!firstPlace_.intersects(other), qPrintable(where));
+    }
+  }
+
+  // Every label of the chart reads whole, at any scale: none cut short.
+  void chartLabelsReadWhole() {
+    auto* view = Year()->findChild<QChartView*>();
+    QVERIFY(view != nullptr);
+    QTest::qWait(0);  // the chart lays itself out when the events are through
+    QStringList labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+        labels << text->toPlainText();
+      }
+    }
+    QVERIFY(!labels.isEmpty());
+    for (const QString& label : labels) {
+      QVERIFY2(!label.contains(QStringLiteral("...")) && !label.contains(QChar(0x2026)),
+               qPrintable(labels.join(u'|')));
+    }
   }
 
   // Tab from the comparison's last printing button reaches 1년 비교…, and
@@ -593,6 +643,8 @@ class YearWindowTest : public ComparisonTest {
   QList<QStringList> firstPlans_;
   QString firstSentence_;
   QStringList firstComparison_;
+  QRect firstPlace_;          // the year's frame as it first opened
+  QList<QRect> firstOthers_;  // the main window's and the comparison's then
 };
 
 UI_TEST_MAIN(YearWindowTest)
