@@ -136,6 +136,11 @@ void TForm1::Button2Click() {
   comparison.Open();
 }
 
+void TForm1::OpenPlanFile(const QString& path) {
+  Button2Click();
+  Comparison().OpenPlanFile(path);
+}
+
 void TForm1::PrintShortcut() { Comparison().PreviewEstimate(ReadEntries()); }
 
 ComparisonWindow& TForm1::Comparison() {

@@ -37,6 +37,8 @@ class TForm1 : public TForm, public engine::MainWindowFields, public ComparisonH
   void Button1Click();
   void Button2Click();
   void PrintShortcut();
+  // A plan file given to the program: the comparison shows with its plans.
+  void OpenPlanFile(const QString& path);
   void Edit1Exit();
   void Edit2Exit();
   void Edit3Exit();

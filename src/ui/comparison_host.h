@@ -3,6 +3,7 @@
 // The seam between the main window and the plan comparison window, which is
 // a module of its own, opened the first time it is asked for: nobody pays for
 // its chart library at start-up.
+#include <QString>
 #include <QWidget>
 
 #include "engine/fee/usage_reading.h"
@@ -32,6 +33,9 @@ class ComparisonWindow {
   // Whether the program may end now: the module may hold work of the user's
   // not yet saved, and asks about it first.
   virtual bool MayQuit() = 0;
+  // Opens the plan file at `path` as 요금제 파일 열기… does, the window
+  // shown: a file refused is said why and leaves the plans as they were.
+  virtual void OpenPlanFile(const QString& path) = 0;
 };
 
 // Makes the one comparison window; the main window owns what it returns.

@@ -8,4 +8,8 @@ namespace ui {
 // main window, then the about window (hidden).
 void StartUp(TApplication& application);
 
+// The program's one optional argument, a plan file, opened in the
+// comparison once the event loop runs; without it nothing happens.
+void OpenArgumentFile(const TApplication& application);
+
 }  // namespace ui

@@ -26,6 +26,7 @@ class FailingComparison : public QWidget, public ui::ComparisonWindow {
     throw std::runtime_error("비교 실패");
   }
   bool MayQuit() override { throw std::runtime_error("비교 실패"); }
+  void OpenPlanFile(const QString&) override { throw std::runtime_error("비교 실패"); }
 };
 
 QString FailureBox() {

@@ -24,6 +24,10 @@ double DataTerms::PricePerPacket() const {
   return pricePerMegabyte ? price / PacketsPerUnit(DataUnit::Megabytes) : price;
 }
 
+std::string ListText(const std::string& group, const std::string& name) {
+  return group.empty() ? name : "[" + group + "] " + name;
+}
+
 std::vector<Plan> BuiltInPlans() {
   std::vector<Plan> plans;
   for (int row = 0; row < static_cast<int>(PlanTable.size()); ++row) {
@@ -31,6 +35,8 @@ std::vector<Plan> BuiltInPlans() {
     if (!planRow.IsPlan()) continue;
     Plan plan;
     plan.name = planRow.Name();
+    const std::string_view caption = GroupCaption(planRow.group);
+    plan.group = caption.substr(1, caption.size() - 2);  // inside the brackets
     plan.listText = planRow.text;
     plan.listRow = row;
     plan.rates = planRow.rates;

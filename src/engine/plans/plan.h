@@ -53,7 +53,8 @@ struct FilePlanTerms {
 };
 
 struct Plan {
-  std::string name;  // "Data 슬림형", "LTE 7GB+"
+  std::string name;   // "Data 슬림형", "LTE 7GB+"
+  std::string group;  // "데이터 중심", "알뜰폰"; empty for none
   std::string listText;  // "[데이터 중심] Data 슬림형", "[알뜰폰] LTE 7GB+", or the name alone
   int listRow = -1;     // ComboBox1's row for one of the six; -1 for a plan of a file
   TRatePlan rates;      // the six's rates
@@ -62,6 +63,9 @@ struct Plan {
 
   bool IsBuiltIn() const { return listRow >= 0; }
 };
+
+// How the list shows a plan: "[알뜰폰] LTE 7GB+", or the name alone.
+std::string ListText(const std::string& group, const std::string& name);
 
 // The six in list order, without the separator row.
 std::vector<Plan> BuiltInPlans();

@@ -265,8 +265,8 @@ class Reader {
     if (Find(table, "name") && (length < 1 || length > kPlanNameMaxCharacters)) {
       Problem(Find(table, "name")->value->source(), std::string(kPlanFileNameLength));
     }
-    const std::string group = Text(table, path, "group").value_or("");
-    plan.listText = group.empty() ? plan.name : "[" + group + "] " + plan.name;
+    plan.group = Text(table, path, "group").value_or("");
+    plan.listText = ListText(plan.group, plan.name);
     plan.terms.monthlyFee =
         Required(Amount(table, path, "monthly_fee"), table, path, "monthly_fee");
     plan.mine = Flag(table, path, "mine").value_or(false);

@@ -76,4 +76,28 @@ inline constexpr std::string_view kBooleanType = "true 또는 false";
 inline constexpr std::string_view kTableType = "표";
 inline constexpr std::string_view kTableArrayType = "표의 배열([[…]])";
 
+// A field of the plan window that does not read, or breaks a rule of the file.
+inline constexpr std::string_view kDraftRequired = "비워 둘 수 없습니다.";
+inline constexpr std::string_view kDraftNotANumber = "숫자로 읽을 수 없습니다.";
+inline constexpr std::string_view kDraftNegative = "0 이상이어야 합니다.";
+inline constexpr std::string_view kDraftNameTwice = "같은 이름의 요금제가 이미 있습니다.";
+inline constexpr std::string_view kDraftMineTwice = "내 요금제는 한 요금제에만 고를 수 있습니다.";
+
+// The plan window's list, a column at a time.
+inline constexpr std::string_view kSummaryWonPattern = "#,##0.####원";
+inline constexpr std::string_view kSummaryAmountPattern = "#,##0.####";
+inline constexpr std::string_view kSummaryPercentPattern = "#,##0.####%";
+inline constexpr std::string_view kSummaryNone = "없음";
+inline constexpr std::string_view kSummaryUnlimited = "무제한";
+inline constexpr std::string_view kSummaryMinutes = "{}분";
+inline constexpr std::string_view kSummaryQuota = "{} {}";  // "7 GB"
+inline constexpr std::string_view kSummarySlowed = "{}, 넘으면 {}";
+inline constexpr std::string_view kSummaryPerSecond = "통화 {}/초";
+inline constexpr std::string_view kSummaryPerPacket = "데이터 {}/패킷";
+inline constexpr std::string_view kSummaryPerMegabyte = "데이터 {}/MB";
+inline constexpr std::string_view kSummaryCapped = "{} (상한 {})";
+inline constexpr std::string_view kSummaryDiscount = "{} {}";
+inline constexpr std::string_view kSummaryOptionalDiscount = "{} {} (선택)";
+inline constexpr std::string_view kSummaryJoiner = ", ";
+
 }  // namespace engine

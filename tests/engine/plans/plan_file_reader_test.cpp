@@ -68,6 +68,7 @@ data = { included_packets = 10, price_per_mb = 20.48, charge_cap = 19800 }
   ASSERT_EQ(file.plans.size(), 2u);
   const engine::Plan& first = file.plans[0];
   EXPECT_EQ(first.name, "LTE 7GB+");
+  EXPECT_EQ(first.group, "알뜰폰");
   EXPECT_EQ(first.listText, "[알뜰폰] LTE 7GB+");
   EXPECT_FALSE(first.IsBuiltIn());
   EXPECT_TRUE(first.mine);

@@ -27,6 +27,7 @@ inline engine::Plan Slowed() {
 inline engine::Plan Capped() {
   engine::Plan plan;
   plan.name = "알뜰 1GB";
+  plan.group = "알뜰폰";
   plan.listText = "[알뜰폰] 알뜰 1GB";
   plan.terms.monthlyFee = 9900;
   plan.terms.voice = engine::VoiceTerms{.includedMinutes = 100, .pricePerSecond = 1.98};

@@ -16,6 +16,7 @@
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/estimate_page.h"
+#include "ui/comparison/plans/plan_window_texts.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/window_parts.h"
@@ -84,7 +85,8 @@ TForm3::TForm3(ComparisonHost& host)
   PlanFileLine->setAccessibleName(FromUtf8(kPlanFileLineName));
   OpenPlansButton = MakeButton(this, kOpenPlanFileCaption, "OpenPlansButton");
   ClosePlansButton = MakeButton(this, kClosePlanFileCaption, "ClosePlansButton");
-  Discounts = new DiscountSwitches(this, *plans_, *ClosePlansButton);
+  PlansButton = MakeButton(this, kEditPlansCaption, "PlansButton");
+  Discounts = new DiscountSwitches(this, *plans_, *PlansButton);
   Summary = MakeSentence(this, "Summary");
   vatControls_ =
       std::make_unique<VatControls>(*this, vat_, [this](engine::Vat vat) { model_->SetVat(vat); });
@@ -107,13 +109,14 @@ TForm3::TForm3(ComparisonHost& host)
 
 // Top to bottom as it reads. The controls were made in this order, which is
 // the order Tab visits them: the table; the plan file's line, its discounts
-// and its buttons; the VAT choice, the copy, printing and the year in one
+// and its buttons (열기, 닫기, 편집); the VAT choice, the copy, printing and the year in one
 // row; the working; the chart with its legend; 전체 보기 beside the ranges.
 void TForm3::BuildLayout() {
   auto* planFile = new QHBoxLayout;
   planFile->addWidget(PlanFileLine, 1);
   planFile->addWidget(OpenPlansButton, 0, Qt::AlignTop);
   planFile->addWidget(ClosePlansButton, 0, Qt::AlignTop);
+  planFile->addWidget(PlansButton, 0, Qt::AlignTop);
   QHBoxLayout* actions =
       ActionsRow(*vatControls_, {CopyStatus, CopyButton, PrintButton, SavePdfButton, YearButton});
   auto* sentences = new QVBoxLayout;
@@ -146,6 +149,7 @@ void TForm3::ConnectHandlers() {
   connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           Guarded([this](const QModelIndex& current) { TableCurrentRowChanged(current.row()); }));
   connect(YearButton, &QPushButton::clicked, this, Guarded([this] { OpenYear(); }));
+  connect(PlansButton, &QPushButton::clicked, this, Guarded([this] { OpenPlans(); }));
   ConnectCopying(*this, *CopyButton, [this] { CopyTable(); });
   connect(FitAllButton, &QPushButton::clicked, this, Guarded([this] { Chart->FitAll(); }));
   ConnectPrinting(*this, printing_, *PrintButton, *SavePdfButton, [this] { return Estimate(); });
@@ -171,13 +175,26 @@ void TForm3::Follow(const engine::EntriesRead& input) {
     Table->setCurrentIndex(model_->index(*chosen, std::max(0, Table->currentIndex().column())));
   }
   if (year_) year_->FollowChosen(input.chosen);
+  if (planWindow_) planWindow_->Follow(input.usage.usage, vat_.Value());
 }
 
-bool TForm3::MayQuit() { return !year_ || year_->MayQuit(); }
+bool TForm3::MayQuit() { return (!year_ || year_->MayQuit()) && MayLetPlansGo(); }
 
 void TForm3::OpenYear() {
   if (!year_) year_ = std::make_unique<TForm4>(vat_, *plans_, model_->Input());
   year_->Open();
+}
+
+void TForm3::OpenPlans() {
+  if (!planWindow_) {
+    planWindow_ = std::make_unique<TPlanWindow>(*plans_, model_->Separators());
+    vat_.Follow(*planWindow_,
+                [this](engine::Vat vat) { planWindow_->Follow(model_->Input().usage.usage, vat); });
+  }
+  planWindow_->Follow(model_->Input().usage.usage, vat_.Value());
+  planWindow_->show();
+  planWindow_->raise();
+  planWindow_->activateWindow();
 }
 
 // The sentences the comparison makes, and what the copy said no longer holds.
@@ -229,13 +246,24 @@ void TForm3::TableActivated(int row) {
   if (!filePlan) host_.ChoosePlan(model_->ListRow(row));
 }
 
+// Changes made in the plan window and not saved are asked about first.
+bool TForm3::MayLetPlansGo() {
+  return !plans_->Modified() || !planWindow_ || planWindow_->MayLetGo();
+}
+
 // Modal, as the module's other file dialogs.
 void TForm3::OpenPlanFile() {
+  if (!MayLetPlansGo()) return;
   const std::unique_ptr<QFileDialog> dialog(
       MakeFileDialog(*this, kOpenPlanFileTitle, kPlanFileFilter, FileDialogFor::Opening, {}, {}));
   const bool chosen = dialog->exec() == QDialog::Accepted;
   activateWindow();  // back from the dialog, whatever the window manager does
   if (chosen) OpenPlanFileAt(dialog->selectedFiles().value(0));
+}
+
+void TForm3::OpenPlanFile(const QString& path) {
+  Open();
+  if (MayLetPlansGo()) OpenPlanFileAt(path);
 }
 
 // A file refused leaves the plans exactly as they were.
@@ -250,7 +278,9 @@ bool TForm3::OpenPlanFileAt(const QString& path) {
   return false;
 }
 
-void TForm3::ClosePlanFile() { plans_->Close(); }
+void TForm3::ClosePlanFile() {
+  if (MayLetPlansGo()) plans_->Close();
+}
 
 // The line under the table names the file open; 닫기 only with one.
 void TForm3::ShowPlanFile() {

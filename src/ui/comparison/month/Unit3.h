@@ -18,6 +18,7 @@
 #include "ui/comparison/paper/page_printing.h"
 #include "ui/comparison/plans/discount_switches.h"
 #include "ui/comparison/plans/plan_document.h"
+#include "ui/comparison/plans/plan_window.h"
 #include "ui/comparison/vat_choice.h"
 #include "ui/comparison/window_parts.h"
 #include "ui/comparison/year/Unit4.h"
@@ -39,6 +40,7 @@ class TForm3 : public TForm, public ComparisonWindow {
   QWidget& Window() override { return *this; }
   void PreviewEstimate(const engine::EntriesRead& input) override;
   bool MayQuit() override;
+  void OpenPlanFile(const QString& path) override;
 
   // The comparison the window shows; the VAT choice lasts for the run.
   const ComparisonModel& Model() const { return *model_; }
@@ -54,8 +56,11 @@ class TForm3 : public TForm, public ComparisonWindow {
   // why when the file is not taken. True when taken.
   bool OpenPlanFileAt(const QString& path);
   void ClosePlanFile();
+  bool MayLetPlansGo();
   // 1년 비교…: the year's window, made the first time from what the main window holds.
   void OpenYear();
+  // 요금제 편집…: the plan window, made the first time, over the plans open here.
+  void OpenPlans();
   // PDF로 저장… once the file dialog has given the path.
   bool SaveEstimatePdf(const QString& path);
 
@@ -88,10 +93,12 @@ class TForm3 : public TForm, public ComparisonWindow {
   QPushButton* PrintButton;
   QPushButton* SavePdfButton;
   QPushButton* YearButton;
+  QPushButton* PlansButton;
   PagePrinting printing_;
   VatChoice vat_;  // the year's window shares it
   std::unique_ptr<VatControls> vatControls_;
-  std::unique_ptr<TForm4> year_;  // made the first time it is asked for
+  std::unique_ptr<TForm4> year_;             // made the first time it is asked for
+  std::unique_ptr<TPlanWindow> planWindow_;  // made the first time it is asked for
 };
 
 }  // namespace ui

@@ -27,13 +27,37 @@ std::optional<QString> PlanDocument::Open(const QString& path) {
 void PlanDocument::Take(engine::PlanFile file, const QString& path) {
   choices_ = {std::make_shared<const engine::PlanFile>(std::move(file)), {}, std::nullopt};
   path_ = path;
+  modified_ = false;
   emit changed();
+}
+
+void PlanDocument::Replace(engine::PlanFile file) {
+  const bool samePlaces = File() && File()->plans.size() == file.plans.size();
+  auto replaced = std::make_shared<const engine::PlanFile>(std::move(file));
+  if (samePlaces) {
+    // A discount no longer optional is on again.
+    std::erase_if(choices_.switchedOff, [&replaced](const engine::DiscountSwitch& off) {
+      const auto& discounts = replaced->plans[off.plan].terms.discounts;
+      return off.discount >= discounts.size() || !discounts[off.discount].optional;
+    });
+    choices_.file = std::move(replaced);
+  } else {
+    choices_ = {std::move(replaced), {}, std::nullopt};
+  }
+  modified_ = true;
+  emit changed();
+}
+
+void PlanDocument::MarkSaved(const QString& path) {
+  path_ = path;
+  modified_ = false;
 }
 
 void PlanDocument::Close() {
   if (!choices_.file) return;
   choices_ = {};
   path_.clear();
+  modified_ = false;
   emit changed();
 }
 

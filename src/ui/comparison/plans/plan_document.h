@@ -35,6 +35,15 @@ class PlanDocument : public QObject {
   // The six alone again.
   void Close();
 
+  // The plans changed by hand in place of those open, at the same path and
+  // not yet saved. While the plans stay where they were, the discounts
+  // switched off and the plan chosen stay so.
+  void Replace(engine::PlanFile file);
+  // Changed by hand since it was opened, taken or saved.
+  bool Modified() const { return modified_; }
+  // Saved whole at `path`: nothing is left to save.
+  void MarkSaved(const QString& path);
+
   // Only an optional discount switches off.
   void SetDiscountOn(engine::DiscountSwitch discount, bool on);
   bool DiscountOn(engine::DiscountSwitch discount) const;
@@ -48,6 +57,7 @@ class PlanDocument : public QObject {
  private:
   engine::PlanChoices choices_;
   QString path_;
+  bool modified_ = false;
 };
 
 }  // namespace ui

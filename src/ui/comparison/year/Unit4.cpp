@@ -23,6 +23,7 @@
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/file_dialog.h"
 #include "ui/comparison/paper/year_page.h"
+#include "ui/comparison/save_question.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"
 #include "ui/comparison/window_parts.h"
@@ -189,17 +190,12 @@ bool TForm4::MayQuit() { return ChangesSavedOrDropped(); }
 bool TForm4::ChangesSavedOrDropped() {
   if (!document_.Modified()) return true;
   Open();
-  QMessageBox box(QMessageBox::Question, FromUtf8(engine::kYearWindowTitle),
-                  FromUtf8(kSaveYearQuestion), QMessageBox::NoButton, this);
-  UseProgramFont(box);
-  QPushButton* save = box.addButton(FromUtf8(kSaveAnswer), QMessageBox::AcceptRole);
-  QPushButton* dontSave = box.addButton(FromUtf8(kDontSaveAnswer), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(FromUtf8(kCancelAnswer), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == save) return Save();
-  return box.clickedButton() == dontSave;  // 취소, or a box closed without an answer
+  switch (AskToSave(*this, FromUtf8(engine::kYearWindowTitle), FromUtf8(kSaveYearQuestion))) {
+    case SaveAnswer::Save: return Save();
+    case SaveAnswer::DontSave: return true;
+    case SaveAnswer::Cancel: return false;
+  }
+  return false;
 }
 
 void TForm4::UnitBoxChange(int index) {

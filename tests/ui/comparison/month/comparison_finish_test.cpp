@@ -77,8 +77,8 @@ QString FocusName() {
 // Every control the window has, in the order it reads.
 QStringList ReadingOrder() {
   // 요금제 파일 닫기 shows with a file only.
-  QStringList order{"Table",         "OpenPlansButton", "VatBox",  "CopyButton", "PrintButton",
-                    "SavePdfButton", "YearButton",      "Working", "chart"};
+  QStringList order{"Table",       "OpenPlansButton", "PlansButton", "VatBox",  "CopyButton",
+                    "PrintButton", "SavePdfButton",   "YearButton",  "Working", "chart"};
   for (QCheckBox* entry : LegendEntries()) order << QStringLiteral("legend ") + entry->text();
   order << "FitAllButton";
   return order;

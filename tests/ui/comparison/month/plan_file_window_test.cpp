@@ -157,13 +157,14 @@ class PlanFileWindowTest : public ComparisonTest {
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
     ComparisonControl<QPushButton>("OpenPlansButton")->setFocus();
     QStringList visited;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       auto* box = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
       visited << (box ? box->text() : QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, Utf8List({"요금제 파일 닫기(&K)", "예시 LTE 7GB+: 선택약정",
-                                "예시 통화 무제한 1GB: 가족 결합", "부가세 10% 포함(&V)"}));
+    QCOMPARE(visited,
+             Utf8List({"요금제 파일 닫기(&K)", "요금제 편집(&E)…", "예시 LTE 7GB+: 선택약정",
+                       "예시 통화 무제한 1GB: 가족 결합", "부가세 10% 포함(&V)"}));
   }
 
   // Rates taken more than twelve months before today may have changed.
