@@ -137,9 +137,9 @@ void PagePrinting::OpenPreview(std::shared_ptr<QPrinter> printer, const Printabl
                    [page, printer](QPrinter* target) { page.draw(*target); });
   if (QAction* print = QtPrintAction(*dialog)) {
     print->disconnect(dialog);
-    QObject::connect(print, &QAction::triggered, dialog, [this, page, dialog] {
-      Guard([this, page, dialog] { AskPrintSystem(Then::ChoosePrinter, page, *dialog); });
-    });
+    QObject::connect(print, &QAction::triggered, dialog, Guarded([this, page, dialog] {
+                       AskPrintSystem(Then::ChoosePrinter, page, *dialog);
+                     }));
   }
   dialog->open();
 }
@@ -148,12 +148,10 @@ void PagePrinting::ChoosePrinter(const std::vector<std::string>& queues, const P
                                  QWidget& over) {
   auto* choice = new PrinterChoice(queues, lastQueue_, &over);
   choice->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(choice, &QDialog::accepted, choice, [this, page, choice, &over] {
-    Guard([this, page, choice, &over] {
-      PrintOn(choice->Queue(), choice->Copies(), page);
-      if (&over != &window_) over.close();  // the preview it was chosen from
-    });
-  });
+  QObject::connect(choice, &QDialog::accepted, choice, Guarded([this, page, choice, &over] {
+                     PrintOn(choice->Queue(), choice->Copies(), page);
+                     if (&over != &window_) over.close();  // the preview it was chosen from
+                   }));
   choice->open();
 }
 
