@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 
 #include "alt_letters.h"
+#include "comparison/comparison_test.h"
 #include "comparison/year/year_driver.h"
 #include "engine/plans/plan_fee.h"
 #include "engine/plans/plan_file_reader.h"
 #include "ui/comparison/plans/plan_document.h"
 #include "ui/comparison/plans/plan_window.h"
-#include "ui_test_main.h"
 
 using ui::PlanListModel;
 
@@ -90,26 +90,23 @@ void NewPlan(const QString& name, const QString& fee) {
 
 }  // namespace
 
-class PlanWindowTest : public MainWindowTest {
+class PlanWindowTest : public ComparisonTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    LinkTheComparisonWindowIn();
-    QVERIFY(ShowMainWindow());
+    ComparisonTest::initTestCase();
     QVERIFY(folder_.isValid());
   }
 
   // Each function starts from the comparison showing the six alone and the
   // plan window opened from it by Alt+E, with nothing to save.
   void init() {
-    MainWindowTest::init();
-    if (Comparison() == nullptr || !Comparison()->isVisible()) {
-      QTest::mouseClick(Button("Button2"), Qt::LeftButton);
-      QVERIFY(QTest::qWaitForWindowExposed(Comparison()));
-    }
-    Document().Close();  // what the plan window holds let go without a question
-    ResetComparison();
+    // What the plan window holds let go without a question, before the
+    // base closes the file.
+    if (Comparison() != nullptr) Document().Close();
+    ComparisonTest::init();
+    if (Comparison() == nullptr || !Comparison()->isVisible()) QVERIFY(OpenComparisonByItsButton());
     QVERIFY(QTest::qWaitForWindowActive(Comparison()));
     QTest::keyClick(Comparison(), Qt::Key_E, Qt::AltModifier);  // a click shown for a moment
     QTRY_VERIFY(PlanWindow() != nullptr && PlanWindow()->isActiveWindow());
