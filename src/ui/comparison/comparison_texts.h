@@ -4,7 +4,7 @@
 // captions, names for screen readers and notes, its chart's titles, the
 // estimate page's headings and the dialogs and boxes of printing and saving.
 // The figures, their sentences and workings are the engine's
-// (engine/texts.h). "&" marks a caption's Alt+letter; each "{}" takes the
+// (engine/words/texts.h). "&" marks a caption's Alt+letter; each "{}" takes the
 // next value in turn.
 #include <array>
 #include <string_view>
