@@ -2,13 +2,10 @@
 #include "engine/comparison/plan_chart.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
 #include "engine/plans/plan_fee.h"
-
-#include "engine/words/texts.h"
 
 namespace engine {
 namespace {
@@ -60,17 +57,6 @@ std::vector<ChartPoint> TotalLineCorners(const Plan& plan, const Usage& usage, d
 std::vector<ChartPoint> TotalLineCorners(const TRatePlan& rates, const Usage& usage, double start,
                                          double end) {
   return TotalLineCorners(RatesPlan(rates), usage, start, end);
-}
-
-std::string_view AmountPattern(DataUnit unit) {
-  static constexpr std::array<std::string_view, 3> kPatterns{
-      kPacketAmountPattern, kKilobyteAmountPattern, kMegabyteAmountPattern};
-  return kPatterns[static_cast<std::size_t>(unit)];
-}
-
-std::string_view UnitWord(DataUnit unit) {
-  const std::string_view pattern = AmountPattern(unit);
-  return pattern.substr(pattern.rfind(' ') + 1);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/comparison/plan_crossings.h"
 #include "engine/fee/fee.h"
 #include "engine/fee/rate_plan.h"
+#include "engine/fee/unit_words.h"
 #include "engine/plans/plan.h"
 
 namespace engine {
@@ -36,11 +37,5 @@ std::vector<ChartPoint> TotalLineCorners(const Plan& plan, const Usage& usage, d
 // The same for a plan of the six's kind.
 std::vector<ChartPoint> TotalLineCorners(const TRatePlan& rates, const Usage& usage, double start,
                                          double end);
-
-// The pattern for an amount in `unit`, with the unit word: "#,##0.## 패킷", "… KB", "… MB".
-std::string_view AmountPattern(DataUnit unit);
-
-// The unit word alone, as AmountPattern writes it: "패킷", "KB" or "MB".
-std::string_view UnitWord(DataUnit unit);
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/comparison/plan_chart.h"
 #include "engine/fee/fee_detail.h"
 #include "engine/fee/shown_sum.h"
+#include "engine/fee/unit_words.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 

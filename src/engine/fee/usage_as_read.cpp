@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/comparison/plan_chart.h"
+#include "engine/fee/unit_words.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 

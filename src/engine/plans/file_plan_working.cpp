@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/comparison/plan_chart.h"
 #include "engine/fee/fee_detail.h"
 #include "engine/fee/shown_sum.h"
+#include "engine/fee/unit_words.h"
 #include "engine/plans/plan_fee.h"
 #include "engine/plans/plan_texts.h"
 #include "engine/words/filled_text.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/plans/plan_summary.h"
 
-#include "engine/comparison/plan_chart.h"
+#include "engine/fee/unit_words.h"
 #include "engine/plans/plan_draft.h"
 #include "engine/plans/plan_texts.h"
 #include "engine/words/filled_text.h"

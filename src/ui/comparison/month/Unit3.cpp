@@ -15,7 +15,7 @@
 #include "engine/words/texts.h"
 #include "ui/comparison/comparison_texts.h"
 #include "ui/comparison/file_dialog.h"
-#include "ui/comparison/paper/estimate_page.h"
+#include "ui/comparison/month/estimate_page.h"
 #include "ui/comparison/plans/plan_window_texts.h"
 #include "ui/comparison/scrolled_content.h"
 #include "ui/comparison/table_copy.h"

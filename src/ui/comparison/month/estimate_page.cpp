@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comparison/paper/estimate_page.h"
+#include "ui/comparison/month/estimate_page.h"
 
 #include <optional>
 

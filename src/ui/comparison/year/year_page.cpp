@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comparison/paper/year_page.h"
+#include "ui/comparison/year/year_page.h"
 
 #include "engine/comparison/plan_chart.h"
 #include "engine/words/filled_text.h"
