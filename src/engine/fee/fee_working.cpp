@@ -2,7 +2,6 @@
 #include "engine/fee/fee_working.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -39,16 +38,6 @@ std::string SumLine(const std::vector<Addend>& parts, const std::string& sumText
   return line + std::string(kNotEquals) + sumText + "\n" + std::string(kRoundedSumNote);
 }
 
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (line.empty()) continue;
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  return text;
-}
-
 // The values one working draws on: the fee as computed and as shown.
 class Working {
  public:
@@ -67,15 +56,16 @@ class Working {
     }
     switch (label) {
       case ValueLabel::dbasiclabel:
-        return Lines({Filled(kBasicWorking, {Shown(label, fee_)}), VatLine(label, &Fee::basic)});
+        return NonEmptyLines(
+            {Filled(kBasicWorking, {Shown(label, fee_)}), VatLine(label, &Fee::basic)});
       case ValueLabel::ddosulabel: return CallUnits();
-      case ValueLabel::dvoicelabel: return Lines({Voice(), VatLine(label, &Fee::voice)});
+      case ValueLabel::dvoicelabel: return NonEmptyLines({Voice(), VatLine(label, &Fee::voice)});
       case ValueLabel::dpacketlabel: return Packets();
       case ValueLabel::ddatalabel:
-        return fee_.dataCharged ? Lines({DataCharged(), VatLine(label, &Fee::data)})
+        return fee_.dataCharged ? NonEmptyLines({DataCharged(), VatLine(label, &Fee::data)})
                                 : NoDataCharge();
       case ValueLabel::Label12:
-      case ValueLabel::dtotallabel: return Lines({Total(), VatLine(label, &Fee::total)});
+      case ValueLabel::dtotallabel: return NonEmptyLines({Total(), VatLine(label, &Fee::total)});
       default: throw std::invalid_argument("not a fee detail label");
     }
   }
@@ -107,9 +97,10 @@ class Working {
     const std::string typed = TalkTime();
     const std::string seconds = Filled(kSecondsPiece, {Number(kWorkingNumberPattern, fee_.dosu)});
     const std::string time = typed == seconds ? seconds : typed + std::string(kEquals) + seconds;
-    return Lines({Filled(kCallUnitsWorking, {time, Number(kCallUnitCountPattern, fee_.units)}),
-                  std::trunc(fee_.units) == fee_.units ? "" : std::string(kPartialUnitsNote),
-                  Filled(kCallUnitFigureNote, {Shown(ValueLabel::ddosulabel, fee_)})});
+    return NonEmptyLines(
+        {Filled(kCallUnitsWorking, {time, Number(kCallUnitCountPattern, fee_.units)}),
+         std::trunc(fee_.units) == fee_.units ? "" : std::string(kPartialUnitsNote),
+         Filled(kCallUnitFigureNote, {Shown(ValueLabel::ddosulabel, fee_)})});
   }
 
   std::string Voice() const {
@@ -133,7 +124,7 @@ class Working {
             : Filled(kPacketConversionWorking,
                      {Amount(usage_.amount, usage_.unit), Number(kConversionFactorPattern, perUnit),
                       exact, Amount(1, usage_.unit), Amount(perUnit, DataUnit::Packets)});
-    return Lines({line, shown == exact ? "" : Filled(kRoundedPacketsNote, {shown, exact})});
+    return NonEmptyLines({line, shown == exact ? "" : Filled(kRoundedPacketsNote, {shown, exact})});
   }
 
   std::string DataCharged() const {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/plans/file_plan_working.h"
 
-#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -18,16 +17,6 @@ namespace {
 
 constexpr double kKbpsPerMbps = 1000;
 
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (line.empty()) continue;
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  return text;
-}
-
 class Working {
  public:
   Working(const Plan& plan, const Usage& usage, const Separators& separators, Vat vat)
@@ -43,11 +32,11 @@ class Working {
                                                           : kNotReachedWorking);
     }
     switch (label) {
-      case ValueLabel::dbasiclabel: return Lines({Basic(), VatLine(label, &Fee::basic)});
-      case ValueLabel::dvoicelabel: return Lines({Voice(), VatLine(label, &Fee::voice)});
+      case ValueLabel::dbasiclabel: return NonEmptyLines({Basic(), VatLine(label, &Fee::basic)});
+      case ValueLabel::dvoicelabel: return NonEmptyLines({Voice(), VatLine(label, &Fee::voice)});
       case ValueLabel::ddatalabel:
-        return Lines({Data(), fee_.dataCharged ? VatLine(label, &Fee::data) : ""});
-      case ValueLabel::dtotallabel: return Lines({Total(), VatLine(label, &Fee::total)});
+        return NonEmptyLines({Data(), fee_.dataCharged ? VatLine(label, &Fee::data) : ""});
+      case ValueLabel::dtotallabel: return NonEmptyLines({Total(), VatLine(label, &Fee::total)});
       default: throw std::invalid_argument("not a figure of a file plan's row");
     }
   }
@@ -86,7 +75,7 @@ class Working {
     text += '\n';
     text += Filled(kBasicAfterDiscountsWorking, {Shown(ValueLabel::dbasiclabel, fee_)});
     const bool floored = fee_.basic == 0 && terms_.monthlyFee > 0;
-    return floored ? Lines({text, std::string(kBasicFloorWorking)}) : text;
+    return floored ? NonEmptyLines({text, std::string(kBasicFloorWorking)}) : text;
   }
 
   std::string Voice() const {
@@ -145,8 +134,8 @@ class Working {
         Filled(kDataBeyondWorking, {Number(kWorkingNumberPattern, fee_.packets), Quota(data), price,
                                     capped ? Won(uncapped) : shown});
     if (!data.cap) return line;
-    return Lines({line, capped ? Filled(kCapReachedWorking, {Won(*data.cap), shown})
-                               : Filled(kCapNotReachedWorking, {Won(*data.cap)})});
+    return NonEmptyLines({line, capped ? Filled(kCapReachedWorking, {Won(*data.cap), shown})
+                                       : Filled(kCapNotReachedWorking, {Won(*data.cap)})});
   }
 
   // "a + b + c = sum", or "≠" and why when the parts as shown do not make the sum as shown.

@@ -26,4 +26,14 @@ std::string Joined(const std::vector<std::string>& items, std::string_view joine
   return text;
 }
 
+std::string NonEmptyLines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
 }  // namespace engine

@@ -16,4 +16,8 @@ std::string Filled(std::string_view pattern, std::initializer_list<std::string_v
 // `items` one after another with `joiner` between each two: "Data 슬림형, Data 라이트".
 std::string Joined(const std::vector<std::string>& items, std::string_view joiner);
 
+// The lines that are not empty, one under another: a working whose steps
+// do not all apply.
+std::string NonEmptyLines(std::initializer_list<std::string> lines);
+
 }  // namespace engine
