@@ -3,40 +3,15 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 #include "engine/fee/fee_detail.h"
-#include "engine/fee/shown_sum.h"
+#include "engine/fee/money_working.h"
 #include "engine/fee/unit_words.h"
 #include "engine/words/filled_text.h"
 #include "engine/words/texts.h"
 
 namespace engine {
 namespace {
-
-// A figure of a sum: its text as shown, bracketed when negative, and its value.
-struct Addend {
-  std::string text;
-  double value;
-};
-
-std::string Bracketed(const std::string& text) {
-  return text.starts_with('-') ? Filled(kNegativePart, {text}) : text;
-}
-
-// "a + b + c = sum", or "≠" and why when the parts as shown do not make the sum as shown.
-std::string SumLine(const std::vector<Addend>& parts, const std::string& sumText, double sum) {
-  std::string line;
-  std::vector<double> values;
-  for (const Addend& part : parts) {
-    if (!line.empty()) line += kPlus;
-    line += part.text;
-    values.push_back(part.value);
-  }
-  if (ShownAmountsAddUp(values, sum)) return line + std::string(kEquals) + sumText;
-  return line + std::string(kNotEquals) + sumText + "\n" + std::string(kRoundedSumNote);
-}
 
 // The values one working draws on: the fee as computed and as shown.
 class Working {
@@ -50,10 +25,7 @@ class Working {
         shown_(Taxed(fee_, vat)) {}
 
   std::string Of(ValueLabel label) const {
-    if (!FeeDetailText(label, shown_, separators_)) {
-      return std::string(shown_.overflow == StepOf(label) ? kOverflowedWorking
-                                                          : kNotReachedWorking);
-    }
+    if (auto notShown = WorkingOfFigureNotShown(label, shown_, separators_)) return *notShown;
     switch (label) {
       case ValueLabel::dbasiclabel:
         return NonEmptyLines(
@@ -140,24 +112,10 @@ class Working {
                                          Shown(ValueLabel::ddatalabel, fee_)});
   }
 
-  std::string Total() const {
-    std::vector<Addend> parts;
-    for (const auto& [label, figure] : {std::pair{ValueLabel::dbasiclabel, &Fee::basic},
-                                        {ValueLabel::dvoicelabel, &Fee::voice},
-                                        {ValueLabel::ddatalabel, &Fee::data}}) {
-      parts.push_back({Bracketed(Shown(label, fee_)), fee_.*figure});
-    }
-    return SumLine(parts, Shown(ValueLabel::dtotallabel, fee_), fee_.total);
-  }
+  std::string Total() const { return TotalWorking(fee_, separators_); }
 
-  // "32,700.00원 + 부가세 3,270.00원 = 35,970.00원" under VAT, else nothing.
   std::string VatLine(ValueLabel label, double Fee::*figure) const {
-    if (vat_ == Vat::Excluded) return "";
-    const double vat = shown_.*figure - fee_.*figure;
-    const std::vector<Addend> parts{
-        {Bracketed(Shown(label, fee_)), fee_.*figure},
-        {Filled(kVatPart, {Bracketed(Number(kWonCentsPattern, vat))}), vat}};
-    return SumLine(parts, Shown(label, shown_), shown_.*figure);
+    return VatWorking(label, figure, fee_, shown_, separators_, vat_);
   }
 
   const TRatePlan& plan_;

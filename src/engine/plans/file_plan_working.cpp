@@ -2,10 +2,9 @@
 #include "engine/plans/file_plan_working.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "engine/fee/fee_detail.h"
-#include "engine/fee/shown_sum.h"
+#include "engine/fee/money_working.h"
 #include "engine/fee/unit_words.h"
 #include "engine/plans/plan_fee.h"
 #include "engine/plans/plan_texts.h"
@@ -27,10 +26,7 @@ class Working {
         shown_(Taxed(fee_, vat)) {}
 
   std::string Of(ValueLabel label) const {
-    if (!FeeDetailText(label, shown_, separators_)) {
-      return std::string(shown_.overflow == StepOf(label) ? kOverflowedWorking
-                                                          : kNotReachedWorking);
-    }
+    if (auto notShown = WorkingOfFigureNotShown(label, shown_, separators_)) return *notShown;
     switch (label) {
       case ValueLabel::dbasiclabel: return NonEmptyLines({Basic(), VatLine(label, &Fee::basic)});
       case ValueLabel::dvoicelabel: return NonEmptyLines({Voice(), VatLine(label, &Fee::voice)});
@@ -138,32 +134,10 @@ class Working {
                                        : Filled(kCapNotReachedWorking, {Won(*data.cap)})});
   }
 
-  // "a + b + c = sum", or "≠" and why when the parts as shown do not make the sum as shown.
-  std::string SumLine(const std::vector<std::pair<std::string, double>>& parts,
-                      const std::string& sumText, double sum) const {
-    std::string line;
-    std::vector<double> values;
-    for (const auto& [text, value] : parts) {
-      if (!line.empty()) line += kPlus;
-      line += text;
-      values.push_back(value);
-    }
-    if (ShownAmountsAddUp(values, sum)) return line + std::string(kEquals) + sumText;
-    return line + std::string(kNotEquals) + sumText + "\n" + std::string(kRoundedSumNote);
-  }
-
-  std::string Total() const {
-    return SumLine({{Shown(ValueLabel::dbasiclabel, fee_), fee_.basic},
-                    {Shown(ValueLabel::dvoicelabel, fee_), fee_.voice},
-                    {Shown(ValueLabel::ddatalabel, fee_), fee_.data}},
-                   Shown(ValueLabel::dtotallabel, fee_), fee_.total);
-  }
+  std::string Total() const { return TotalWorking(fee_, separators_); }
 
   std::string VatLine(ValueLabel label, double Fee::*figure) const {
-    if (vat_ == Vat::Excluded) return "";
-    const double vat = shown_.*figure - fee_.*figure;
-    return SumLine({{Shown(label, fee_), fee_.*figure}, {Filled(kVatPart, {Won(vat)}), vat}},
-                   Shown(label, shown_), shown_.*figure);
+    return VatWorking(label, figure, fee_, shown_, separators_, vat_);
   }
 
   const FilePlanTerms& terms_;
