@@ -4,18 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 
 namespace engine {
-namespace {
-
-// The usage and the rates are finite, so a working value that is infinite
-// overflowed in its own step.
 bool AnyInfinite(std::initializer_list<double> stored) {
   return std::any_of(stored.begin(), stored.end(), [](double value) { return std::isinf(value); });
 }
-
-}  // namespace
 
 double PacketsPerUnit(DataUnit unit) {
   static constexpr std::array<double, 3> kPacketsPerUnit{1, 2, 2048};  // packets, KB, MB

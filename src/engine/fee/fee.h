@@ -2,6 +2,7 @@
 #pragma once
 // The fee of one plan for one usage: the arithmetic behind the fee detail,
 // with no window and no warning.
+#include <initializer_list>
 #include <optional>
 
 #include "engine/fee/rate_plan.h"
@@ -12,6 +13,10 @@ enum class DataUnit { Packets, Kilobytes, Megabytes };
 
 // Packets of 512 bytes in one unit of the data amount.
 double PacketsPerUnit(DataUnit unit);
+
+// True when any of `stored` is infinite. A fee formula takes finite usage
+// and rates, so a working value that is infinite overflowed in its own step.
+bool AnyInfinite(std::initializer_list<double> stored);
 
 // What the user typed: talk time and data amount, each finite.
 struct Usage {

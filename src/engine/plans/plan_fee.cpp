@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 namespace engine {
@@ -11,10 +10,6 @@ namespace {
 
 constexpr double kSecondsPerUnit = 10;
 constexpr double kNoCap = std::numeric_limits<double>::infinity();
-
-bool AnyInfinite(std::initializer_list<double> stored) {
-  return std::any_of(stored.begin(), stored.end(), [](double value) { return std::isinf(value); });
-}
 
 double BasicCharge(const FilePlanTerms& terms) {
   double percent = 0, amount = 0;
