@@ -382,11 +382,4 @@ std::string PlanFileProblemText(const PlanFileProblem& problem) {
                 {std::to_string(problem.line), std::to_string(problem.column), problem.reason});
 }
 
-std::string ReadPlanFileBytes(std::istream& in) {
-  std::string bytes(kPlanFileMaxBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
 }  // namespace engine

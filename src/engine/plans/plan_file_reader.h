@@ -4,7 +4,6 @@
 // others. A file is taken whole or refused whole, with the line and column
 // of its first problem and why.
 #include <cstddef>
-#include <istream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,10 +34,5 @@ PlanFileReading ReadPlanFile(std::string_view text);
 
 // "3행 5열: 알 수 없는 키입니다: plan.price".
 std::string PlanFileProblemText(const PlanFileProblem& problem);
-
-// At most kPlanFileMaxBytes + 1 bytes of `in`: all ReadPlanFile needs to
-// take a file or refuse it as too large. A window reading through its own
-// file class stops at the same bound.
-std::string ReadPlanFileBytes(std::istream& in);
 
 }  // namespace engine

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/plans/plan_fee.h"
 #include "engine/plans/plan_texts.h"
 #include "engine/words/filled_text.h"
+#include "sample_plans.h"
 
 namespace engine {
 
@@ -129,9 +127,9 @@ amount = 100
 }
 
 TEST(PlanFileReaderTest, ReadsTheExampleFile) {
-  std::ifstream in(PDAFEE_EXAMPLE_PLAN_FILE, std::ios::binary);
-  ASSERT_TRUE(in);
-  const PlanFile file = Taken(engine::ReadPlanFileBytes(in));
+  const std::string text = sample::ExampleFileText();
+  ASSERT_FALSE(text.empty());
+  const PlanFile file = Taken(text);
   ASSERT_EQ(file.plans.size(), 4u);
   EXPECT_NE(file.title.find("예시"), std::string::npos);
   bool slowed = false, unlimitedTalk = false, capped = false, selective = false;
@@ -274,13 +272,6 @@ TEST(PlanFileReaderTest, RefusesATextPastOneMegabyteWhereItPassesTheBound) {
   const int column = static_cast<int>(engine::kPlanFileMaxBytes - kHead.size()) + 1;
   EXPECT_EQ(std::get<PlanFileProblem>(ReadPlanFile(text)),
             (PlanFileProblem{4, column, std::string(engine::kPlanFileTooLarge)}));
-}
-
-TEST(PlanFileReaderTest, ReadsNoMoreThanOneByteBeyondTheBound) {
-  std::istringstream large(std::string(engine::kPlanFileMaxBytes * 3, 'x'));
-  EXPECT_EQ(engine::ReadPlanFileBytes(large).size(), engine::kPlanFileMaxBytes + 1);
-  std::istringstream small("format = 1");
-  EXPECT_EQ(engine::ReadPlanFileBytes(small), "format = 1");
 }
 
 TEST(PlanFileReaderTest, SaysWhereAndWhy) {

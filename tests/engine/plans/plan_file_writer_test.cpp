@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "engine/plans/plan_file_reader.h"
@@ -209,8 +208,7 @@ optional = true
 }
 
 TEST(PlanFileWriterTest, TheExampleFileReadsBackTheSameOnceWritten) {
-  std::ifstream in(PDAFEE_EXAMPLE_PLAN_FILE, std::ios::binary);
-  const engine::PlanFileReading example = engine::ReadPlanFile(engine::ReadPlanFileBytes(in));
+  const engine::PlanFileReading example = engine::ReadPlanFile(sample::ExampleFileText());
   ASSERT_TRUE(std::holds_alternative<PlanFile>(example));
   const PlanFile& file = std::get<PlanFile>(example);
   EXPECT_EQ(Described(ReadBack(file)), Described(file));

@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plans of a file in each of today's shapes, for the engine's tests.
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "engine/plans/plan.h"
 #include "engine/plans/plan_file.h"
 
 namespace sample {
+
+// data/plans/example.toml as it is shipped; "" when it cannot be read.
+inline std::string ExampleFileText() {
+  std::ifstream in(PDAFEE_EXAMPLE_PLAN_FILE, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // 33,000원, talk unlimited, 7 GB then slowed to 1 Mbps, 선택약정 25 % (optional).
 inline engine::Plan Slowed() {

@@ -250,6 +250,9 @@ class PlanFileWindowTest : public ComparisonTest {
     QTest::newRow("a key of no plan file")
         << head + Utf8("[[plan]]\nname = \"가\"\nmonthly_fee = 1000\nprice = 3\n")
         << Utf8("7행 1열: 알 수 없는 키입니다: plan.price");
+    // Refused by its size before it is read, whatever it holds.
+    QTest::newRow("a file over 1 MB") << head + u'#' + QString(1024 * 1024, u'x') + u'\n'
+                                      << Utf8("파일이 너무 큽니다. 1 MB까지 열 수 있습니다.");
   }
 
   void aRefusedFileLeavesThePlansAsTheyWere() {
