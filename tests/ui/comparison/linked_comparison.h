@@ -4,9 +4,11 @@
 // the program loads: tests then reach it as the window it is, and read its
 // table as a person sees it.
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTableView>
 
@@ -43,15 +45,33 @@ inline ui::TForm3* Comparison() {
 // The comparison window, once made, back to the choices it opens with the
 // first time, which it otherwise keeps while hidden: no plan file, no VAT,
 // every plan's line shown, the chart fitted to the question.
+// The check boxes of the chart's legend, one a plan, in the legend's order.
+inline QList<QCheckBox*> LegendEntries() {
+  QList<QCheckBox*> entries;
+  for (QCheckBox* box : Comparison()->findChildren<QCheckBox*>()) {
+    if (dynamic_cast<ui::PlanLegend*>(box->parentWidget()) != nullptr) entries << box;
+  }
+  return entries;
+}
+
+inline QChartView* ComparisonChartView() { return Comparison()->findChild<QChartView*>(); }
+
+// The chart's line of the plan named `name`; null when it has none.
+inline QLineSeries* ComparisonChartLine(const QString& name) {
+  for (QAbstractSeries* series : ComparisonChartView()->chart()->series()) {
+    if (series->name() == name) return qobject_cast<QLineSeries*>(series);
+  }
+  return nullptr;
+}
+
 inline void ResetComparison() {
   ui::TForm3* comparison = Comparison();
   if (comparison == nullptr) return;
   auto* closePlans = comparison->findChild<QPushButton*>(QStringLiteral("ClosePlansButton"));
   if (!closePlans->isHidden()) closePlans->click();
   comparison->findChild<QCheckBox*>(QStringLiteral("VatBox"))->setChecked(false);
-  for (QCheckBox* box : comparison->findChildren<QCheckBox*>()) {
-    const bool legendEntry = dynamic_cast<ui::PlanLegend*>(box->parentWidget()) != nullptr;
-    if (legendEntry && !box->isChecked()) box->click();
+  for (QCheckBox* box : LegendEntries()) {
+    if (!box->isChecked()) box->click();
   }
   comparison->findChild<QPushButton*>(QStringLiteral("FitAllButton"))->click();
 }

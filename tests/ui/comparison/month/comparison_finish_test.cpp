@@ -26,40 +26,26 @@ template <typename T>
 T* Part(const char* name) {
   return Comparison()->findChild<T*>(QString::fromLatin1(name));
 }
-QChartView* View() { return Comparison()->findChild<QChartView*>(); }
 QCategoryAxis* Axis(Qt::Orientation orientation) {
-  return static_cast<QCategoryAxis*>(View()->chart()->axes(orientation).value(0));
+  return static_cast<QCategoryAxis*>(ComparisonChartView()->chart()->axes(orientation).value(0));
 }
 QPair<double, double> Range(Qt::Orientation orientation) {
   return {Axis(orientation)->min(), Axis(orientation)->max()};
 }
-QLineSeries* Line(const QString& name) {
-  for (QAbstractSeries* series : View()->chart()->series()) {
-    if (series->name() == name) return static_cast<QLineSeries*>(series);
-  }
-  return nullptr;
-}
 QList<QScatterSeries*> CrossingPoints() {
   QList<QScatterSeries*> points;
-  for (QAbstractSeries* series : View()->chart()->series()) {
+  for (QAbstractSeries* series : ComparisonChartView()->chart()->series()) {
     if (auto* point = qobject_cast<QScatterSeries*>(series)) points << point;
   }
   return points;
-}
-QList<QCheckBox*> LegendEntries() {
-  QList<QCheckBox*> entries;
-  for (QCheckBox* box : Comparison()->findChildren<QCheckBox*>()) {
-    if (box->objectName() != QLatin1String("VatBox")) entries << box;
-  }
-  return entries;
 }
 
 // The pointer into the viewport from a corner, then to `at`: the view hovers
 // what lies under it.
 void PointAt(QPoint at) {
   QWindow* window = Comparison()->windowHandle();
-  QTest::mouseMove(window, View()->viewport()->mapTo(Comparison(), QPoint(1, 1)));
-  QTest::mouseMove(window, View()->viewport()->mapTo(Comparison(), at));
+  QTest::mouseMove(window, ComparisonChartView()->viewport()->mapTo(Comparison(), QPoint(1, 1)));
+  QTest::mouseMove(window, ComparisonChartView()->viewport()->mapTo(Comparison(), at));
 }
 
 // What has the keyboard, by its name; the chart's view and the legend's
@@ -67,7 +53,7 @@ void PointAt(QPoint at) {
 QString FocusName() {
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr) return QStringLiteral("(none)");
-  if (focus == View()) return QStringLiteral("chart");
+  if (focus == ComparisonChartView()) return QStringLiteral("chart");
   if (auto* entry = qobject_cast<QCheckBox*>(focus); entry && LegendEntries().contains(entry)) {
     return QStringLiteral("legend ") + entry->text();
   }
@@ -149,11 +135,11 @@ class ComparisonFinishTest : public ComparisonTest {
 
   // The chart shows it has the keyboard: a frame in the selection colour.
   void focusOnTheChartIsDrawn() {
-    const QColor highlight = View()->palette().color(QPalette::Highlight);
+    const QColor highlight = ComparisonChartView()->palette().color(QPalette::Highlight);
     ComparisonTable()->setFocus();
-    QCOMPARE(DrawnAt(ViewportShot(View()), {1, 1}).rgb() == highlight.rgb(), false);
-    View()->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(DrawnAt(ViewportShot(View()), {1, 1}).rgb(), highlight.rgb());
+    QCOMPARE(DrawnAt(ViewportShot(ComparisonChartView()), {1, 1}).rgb() == highlight.rgb(), false);
+    ComparisonChartView()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(DrawnAt(ViewportShot(ComparisonChartView()), {1, 1}).rgb(), highlight.rgb());
   }
 
   // Alt and the underlined letter press a button or the box (as a click
@@ -163,8 +149,8 @@ class ComparisonFinishTest : public ComparisonTest {
     QTRY_VERIFY(Part<QCheckBox>("VatBox")->isChecked());
     QTest::keyClick(Comparison(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(Part<QLabel>("CopyStatus")->text(), Utf8("표를 복사했습니다."));
-    View()->setFocus();
-    QTest::keyClick(View(), Qt::Key_Plus);
+    ComparisonChartView()->setFocus();
+    QTest::keyClick(ComparisonChartView(), Qt::Key_Plus);
     QVERIFY(Range(Qt::Horizontal) != qMakePair(0.0, 10.0));
     QTest::keyClick(Comparison(), Qt::Key_F, Qt::AltModifier);
     QTRY_COMPARE(Range(Qt::Horizontal), qMakePair(0.0, 10.0));
@@ -174,31 +160,31 @@ class ComparisonFinishTest : public ComparisonTest {
   // full view: no amount or money below zero, nothing past the fitted ends.
   void chartZoomsByKeysWithinTheFullView() {
     const auto fullAmounts = Range(Qt::Horizontal), fullTotals = Range(Qt::Vertical);
-    View()->setFocus();
-    QTest::keyClick(View(), Qt::Key_Plus);
-    QTest::keyClick(View(), Qt::Key_Plus);
+    ComparisonChartView()->setFocus();
+    QTest::keyClick(ComparisonChartView(), Qt::Key_Plus);
+    QTest::keyClick(ComparisonChartView(), Qt::Key_Plus);
     const auto zoomed = Range(Qt::Horizontal);
     QVERIFY(zoomed.second - zoomed.first < fullAmounts.second - fullAmounts.first);
-    for (int press = 0; press < 5; ++press) QTest::keyClick(View(), Qt::Key_Left);
+    for (int press = 0; press < 5; ++press) QTest::keyClick(ComparisonChartView(), Qt::Key_Left);
     QVERIFY2(Range(Qt::Horizontal).first >= 0,
              qPrintable(QString::number(Range(Qt::Horizontal).first)));
     QVERIFY(Range(Qt::Vertical).first >= 0);
-    for (int press = 0; press < 6; ++press) QTest::keyClick(View(), Qt::Key_Minus);
+    for (int press = 0; press < 6; ++press) QTest::keyClick(ComparisonChartView(), Qt::Key_Minus);
     QCOMPARE(Range(Qt::Horizontal), fullAmounts);
     QCOMPARE(Range(Qt::Vertical), fullTotals);
-    QTest::keyClick(View(), Qt::Key_Plus);
-    QTest::keyClick(View(), Qt::Key_Home);
+    QTest::keyClick(ComparisonChartView(), Qt::Key_Plus);
+    QTest::keyClick(ComparisonChartView(), Qt::Key_Home);
     QCOMPARE(Range(Qt::Horizontal), fullAmounts);
   }
 
   // The wheel turned outwards stops at the full view too.
   void wheelOutStopsAtTheFullView() {
     const auto fullAmounts = Range(Qt::Horizontal), fullTotals = Range(Qt::Vertical);
-    const QPoint at = View()->viewport()->rect().center();
+    const QPoint at = ComparisonChartView()->viewport()->rect().center();
     for (int notch = 0; notch < 4; ++notch) {
-      QWheelEvent out(at, View()->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-      QApplication::sendEvent(View()->viewport(), &out);
+      QWheelEvent out(at, ComparisonChartView()->viewport()->mapToGlobal(at), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(ComparisonChartView()->viewport(), &out);
     }
     QCOMPARE(Range(Qt::Horizontal), fullAmounts);
     QCOMPARE(Range(Qt::Vertical), fullTotals);
@@ -213,11 +199,12 @@ class ComparisonFinishTest : public ComparisonTest {
     const QList<QScatterSeries*> points = CrossingPoints();
     QCOMPARE(points.size(), 1);
     QCOMPARE(points[0]->at(0).y(), 26560 * 1.1);
-    PointAt(OnViewport(View(), points[0], points[0]->at(0)));
+    PointAt(OnViewport(ComparisonChartView(), points[0], points[0]->at(0)));
     QTRY_VERIFY2(QToolTip::text().contains(Utf8("3.73 MB부터")), qPrintable(QToolTip::text()));
     QVERIFY2(QToolTip::text().contains(Utf8("29,216.00원")), qPrintable(QToolTip::text()));
     QVERIFY2(QToolTip::text().contains(Utf8("Data 레귤러 플러스")), qPrintable(QToolTip::text()));
-    PointAt(OnViewport(View(), Line(Utf8("Data 레귤러")), {6, 37600 * 1.1}));
+    PointAt(OnViewport(ComparisonChartView(), ComparisonChartLine(Utf8("Data 레귤러")),
+                       {6, 37600 * 1.1}));
     QTRY_VERIFY2(QToolTip::text().contains(Utf8(" MB: 41,360.00원")), qPrintable(QToolTip::text()));
   }
 
@@ -263,9 +250,10 @@ class ComparisonFinishTest : public ComparisonTest {
     QCOMPARE(header->sectionSize(5), note);
     QVERIFY2(header->sectionViewportPosition(5) + note <= ComparisonTable()->viewport()->width(),
              "비고 is cut off");
-    const QRect plot = View()->geometry();
+    const QRect plot = ComparisonChartView()->geometry();
     for (QCheckBox* entry : LegendEntries()) {
-      const QRect where(entry->mapTo(View()->parentWidget(), QPoint(0, 0)), entry->size());
+      const QRect where(entry->mapTo(ComparisonChartView()->parentWidget(), QPoint(0, 0)),
+                        entry->size());
       QVERIFY(!where.intersects(plot));
     }
   }

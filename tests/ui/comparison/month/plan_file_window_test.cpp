@@ -79,23 +79,6 @@ QString PlansFile(int count, const QString& asOf = QStringLiteral("2026-12-01"))
 
 QString ErrorBox(const QString& text) { return Describe(QMessageBox::Warning, Utf8("오류"), text); }
 
-QChartView* ChartView() { return Comparison()->findChild<QChartView*>(); }
-
-QLineSeries* ChartLine(const QString& name) {
-  for (QAbstractSeries* series : ChartView()->chart()->series()) {
-    if (series->name() == name) return qobject_cast<QLineSeries*>(series);
-  }
-  return nullptr;
-}
-
-QList<QCheckBox*> LegendEntries() {
-  QList<QCheckBox*> entries;
-  for (QCheckBox* box : Comparison()->findChildren<QCheckBox*>()) {
-    if (dynamic_cast<ui::PlanLegend*>(box->parentWidget()) != nullptr) entries << box;
-  }
-  return entries;
-}
-
 QCheckBox* DiscountSwitch(const QString& caption) {
   for (QCheckBox* box : Comparison()->findChildren<QCheckBox*>(QStringLiteral("DiscountSwitch"))) {
     if (box->text() == caption) return box;
@@ -198,16 +181,17 @@ class PlanFileWindowTest : public ComparisonTest {
     Comparison()->resize(760, 900);
     QApplication::processEvents();
     QApplication::processEvents();
-    QLineSeries* thrifty = ChartLine(Utf8("예시 알뜰 100분"));
+    QLineSeries* thrifty = ComparisonChartLine(Utf8("예시 알뜰 100분"));
     QVERIFY(thrifty != nullptr);
     QWindow* window = Comparison()->windowHandle();
-    QWidget* viewport = ChartView()->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, OnViewport(ChartView(), thrifty, {50, 60000}));
-    const QPoint corner = OnViewport(ChartView(), thrifty, {2000, 100});
+    QWidget* viewport = ComparisonChartView()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {},
+                      OnViewport(ComparisonChartView(), thrifty, {50, 60000}));
+    const QPoint corner = OnViewport(ComparisonChartView(), thrifty, {2000, 100});
     QTest::mouseMove(viewport, corner);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, corner);
     QApplication::processEvents();
-    const QPoint at = OnViewport(ChartView(), thrifty, {600, 9900});
+    const QPoint at = OnViewport(ComparisonChartView(), thrifty, {600, 9900});
     QTest::mouseMove(window, viewport->mapTo(Comparison(), QPoint(1, 1)));
     QTest::mouseMove(window, viewport->mapTo(Comparison(), at));
     QTRY_VERIFY(QToolTip::isVisible());
@@ -383,7 +367,7 @@ class PlanFileWindowTest : public ComparisonTest {
     QVERIFY(ComparisonTable()->height() < ComparisonTable()->verticalHeader()->length());
     // No two of the 36 lines are drawn alike.
     QSet<QString> looks;
-    for (QAbstractSeries* series : ChartView()->chart()->series()) {
+    for (QAbstractSeries* series : ComparisonChartView()->chart()->series()) {
       if (series->name().isEmpty()) continue;  // the amount typed, the crossings
       const QPen pen = qobject_cast<QLineSeries*>(series)->pen();
       QString look = pen.color().name();
@@ -395,8 +379,8 @@ class PlanFileWindowTest : public ComparisonTest {
     QCOMPARE(legend.size(), 36);
     QCOMPARE(legend.last()->text(), Utf8("요금제 30"));
     Click(legend.last());
-    QVERIFY(!ChartLine(Utf8("요금제 30"))->isVisible());
-    QVERIFY(ChartLine(Utf8("요금제 29"))->isVisible());
+    QVERIFY(!ComparisonChartLine(Utf8("요금제 30"))->isVisible());
+    QVERIFY(ComparisonChartLine(Utf8("요금제 29"))->isVisible());
     // The page stays one sheet, the last plan and the VAT statement on it.
     const QString pdf = folder_.filePath(QStringLiteral("thirty.pdf"));
     QVERIFY(Comparison()->SaveEstimatePdf(pdf));
